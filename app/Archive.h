@@ -1,0 +1,170 @@
+#pragma once
+
+#include "app/Serializable.h"
+#include "platform/Bytes.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+class CAlbumInfo;
+
+/// The bytes being loaded are not a valid archive.
+class CArchiveException : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The byte format of documents, "labels.ini" and the clipboard object: little-endian, unpadded, with a tag in front
+/// of every object. An archive either stores into memory or loads from it; files are read and written whole
+/// (platform/Files.h). Loading trusts nothing and throws CArchiveException at the first fault.
+class CArchive
+{
+public:
+    /// The schema number stored with every class, and so the version of the documents written.
+    static constexpr int kSchema = 310;
+
+    /// An archive for storing.
+    CArchive() = default;
+    /// An archive for loading; the bytes must outlive it.
+    explicit CArchive(ByteView bytes)
+        : m_bLoading(true), m_input(bytes), m_nExpansionLeft(bytes.size() + kFreeExpansion)
+    {
+    }
+
+    bool IsLoading() const { return m_bLoading; }
+    /// Hands over what was stored.
+    Bytes TakeBytes() { return std::move(m_output); }
+    /// How many bytes are left to load.
+    std::size_t GetRemaining() const { return m_input.size(); }
+
+    /// Stores or loads each of the fields in turn.
+    template <typename... Fields>
+    void Exchange(Fields&... fields)
+    {
+        (ExchangeField(fields), ...);
+    }
+
+    void WriteCount(std::size_t count);
+    /// Refuses a count of elements that the remaining bytes cannot hold.
+    std::size_t ReadCount(std::size_t minElementSize = 1);
+
+    void Write(ByteView bytes);
+    /// Up to `count` bytes: fewer at the end of the stream.
+    ByteView Read(std::size_t count);
+    /// Exactly `count` bytes.
+    ByteView ReadExactly(std::size_t count);
+
+    /// The characters alone, without a length or a line end.
+    void WriteString(std::string_view text) { Write(AsBytes(text)); }
+    /// The next line without its end; nothing at the end of the stream.
+    std::optional<std::string> ReadString();
+
+    /// What a loaded object reference stands for. Both members are null for "no object".
+    struct Reference
+    {
+        CSerializable* object = nullptr;
+        std::unique_ptr<CSerializable> created; ///< owns the object, unless it was loaded earlier in this archive
+    };
+    void WriteObject(CSerializable* object);
+    Reference ReadObject();
+
+    /// While an object loads: the schema stored with its class. Asked a second time, it gives -1.
+    int GetObjectSchema();
+
+    /// An object array. Every element must be a `T` of its own: no null, no other class, no object twice.
+    template <typename T>
+    void ExchangeObjects(std::vector<std::unique_ptr<T>>& objects)
+    {
+        if (!m_bLoading)
+        {
+            WriteCount(objects.size());
+            for (const auto& object : objects)
+                WriteObject(object.get());
+            return;
+        }
+        objects.clear();
+        for (std::size_t count = ReadCount(sizeof(std::uint16_t)); count > 0; --count)
+        {
+            Reference element = ReadObject();
+            if (!dynamic_cast<T*>(element.created.get()))
+                throw CArchiveException("an array element is not a new object of the array's class");
+            objects.emplace_back(static_cast<T*>(element.created.release()));
+        }
+    }
+
+    /// Accounts for text that a record copies from elsewhere while it loads, so that a small file cannot unfold into a
+    /// huge label.
+    void ChargeExpansion(std::size_t size);
+
+    /// The album from which linked label objects take their text while they load.
+    const CAlbumInfo* m_pAlbum = nullptr;
+    /// The version of the document being loaded, as its CText record tells it.
+    int m_nVersion = kSchema;
+
+private:
+    static constexpr std::size_t kFreeExpansion = 0x10000;
+
+    using Factory = std::unique_ptr<CSerializable> (*)();
+    /// One place of the sequence that numbers classes and objects together.
+    struct LoadedEntry
+    {
+        Factory factory = nullptr;
+        int schema = 0;
+        CSerializable* object = nullptr;
+    };
+
+    void ExchangeField(std::uint8_t& value) { ExchangeUnsigned(value); }
+    void ExchangeField(std::uint16_t& value) { ExchangeUnsigned(value); }
+    void ExchangeField(std::uint32_t& value) { ExchangeUnsigned(value); }
+    void ExchangeField(int& value);
+    void ExchangeField(std::string& text);
+    void ExchangeField(std::vector<std::uint16_t>& words);
+
+    template <typename T>
+    void ExchangeUnsigned(T& value)
+    {
+        if (m_bLoading)
+            value = Get<T>();
+        else
+            Put(value);
+    }
+
+    template <typename T>
+    void Put(T value)
+    {
+        for (std::size_t i = 0; i < sizeof value; ++i)
+            m_output.push_back(static_cast<std::uint8_t>(value >> 8 * i));
+    }
+
+    template <typename T>
+    T Get()
+    {
+        std::uint32_t value = 0;
+        const ByteView bytes = ReadExactly(sizeof(T));
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            value |= std::uint32_t{bytes[i]} << 8 * i;
+        return static_cast<T>(value);
+    }
+
+    void WriteText(std::string_view text);
+    std::string ReadText();
+    std::optional<std::size_t> ReadTextLength();
+    void WriteIndex(std::uint32_t index, bool isClass);
+    std::uint32_t NextStoredIndex() const;
+    std::size_t ReadNewClass();
+
+    bool m_bLoading = false;
+
+    Bytes m_output;
+    std::map<std::string_view, std::uint32_t> m_storedClasses;
+    std::map<const CSerializable*, std::uint32_t> m_storedObjects;
+
+    ByteView m_input;
+    std::vector<LoadedEntry> m_arrLoaded{1};
+    int m_nObjectSchema = -1;
+    std::size_t m_nExpansionLeft = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Bytes.h"
+
+#include <filesystem>
+#include <optional>
+
+/// The bytes of a regular file. Nothing for a folder, a pipe or a device, for a file that cannot be read, and for one
+/// of more than a gibibyte.
+std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
+
+/// Replaces a file so that a failure or a power cut leaves either the old bytes or the new ones: they go to a
+/// temporary file in the same folder, which is flushed and renamed. A symbolic link is written through, the old file's
+/// permissions are kept, and a file that is write-protected or not a regular file is refused.
+bool WriteFileAtomically(const std::filesystem::path& path, ByteView bytes);
+
+/// True only when it is certain that nothing of that name exists, as opposed to something that cannot be reached.
+bool IsFileMissing(const std::filesystem::path& path);

@@ -1,0 +1,143 @@
+#pragma once
+
+/// The number that each operation's catch-all shows after "Error ". Users quote them, so they never change.
+enum class EError
+{
+    // Application object
+    InitInstance = 279,
+    AppIdle = 280,
+    OpenDocumentFile = 281,
+    TileBitmap = 471,
+    ExitInstance = 922,
+
+    // Label objects
+    SetPlainText = 762,
+    Left = 875,
+    Top = 876,
+    Width = 877,
+    Height = 878,
+    Angle = 879,
+    AspectRatio = 880,
+    LinkText = 881,
+    WrapStyle = 882,
+    Alignment = 883,
+    TrackNumbers = 884,
+    TextLayout = 885,
+    TextMargin = 886,
+    AutoFit = 887,
+    Background = 888,
+    GetBoundFieldText = 677,
+    SetBoundFieldText = 678,
+
+    // Pictures
+    ImageTypeFromExtension = 470,
+    SerializeImageBlock = 667,
+
+    // Document
+    FileSave = 145,
+    FileSaveAs = 147,
+    FileOpen = 148,
+    LoadDefaultTemplate = 151,
+    SaveAsDefaultTemplate = 152,
+    ReadDocument = 153,
+    WriteDocument = 154,
+    SaveModified = 155,
+    OpenDocumentByPath = 156,
+    ResetToBlank = 158,
+    OpenStartupDocument = 947,
+    FileNew = 948,
+
+    // Paper templates
+    ApplyTemplate = 117,
+    LoadTemplates = 557,
+    SaveTemplates = 558,
+    ReapplyTemplate = 583,
+    SwitchCaseTemplate = 939,
+    MakeBuiltInTemplate = 940,
+
+    // Undo
+    Redo = 70,
+    Undo = 71,
+    ApplyUndoStep = 100,
+    BeginUndoStep = 868,
+    EndUndoStep = 869,
+    RecordUndoChange = 870,
+    TruncateUndo = 871,
+
+    // View: set-up, zoom and scrolling
+    ShowSide = 13,
+    ResetView = 18,
+    CreateCanvases = 19,
+    ReadPrinterMetrics = 38,
+    ShowBack = 50,
+    ShowDisc1 = 51,
+    ShowFront = 52,
+    ToggleGuides = 54,
+    InitialUpdate = 75,
+    ViewSize = 86,
+    CenterOrigin = 97,
+    InitPageMetrics = 98,
+    UpdateScrollSizes = 99,
+    ZoomIn = 103,
+    ZoomOut = 104,
+    ZoomToFit = 105,
+    TileBackground = 134,
+    ShowDisc2 = 136,
+    ShiftDiscPage = 945,
+
+    // View: rendering
+    RefreshLayout = 15,
+    RenderSections = 24,
+    BuildStandardLayout = 44,
+    ViewDraw = 66,
+    CreateDefaultFields = 655,
+    DrawCoverObject = 679,
+    DrawGridDots = 691,
+    FlashSection = 692,
+    DrawDiscRing = 700,
+    PaintCenteredPicture = 923,
+
+    // Text layout
+    LayoutText = 669,
+    RenderTextObject = 671,
+    LayoutTrackTable = 672,
+    LayoutTrackList = 673,
+    BuildTrackRows = 676,
+    AlignLines = 697,
+
+    // View: selection
+    SelectObjectByName = 682,
+    RedrawObject = 687,
+
+    // View: settings, start-up and teardown
+    ViewDestroy = 17,
+    ReadCd = 53,
+    Startup = 76,
+    PreTranslateMessage = 93,
+    FirstShow = 107,
+    ViewTimer = 108,
+    LoadSettings = 112,
+    SaveSetting = 121,
+    SnapToGrid = 122,
+    ShowGrid = 123,
+    SettingChange = 556,
+    HelpTopics = 666,
+    SavePrintOptions = 698,
+    ReadSetting = 926,
+
+    // In-place editor
+    EditorTimer = 785,
+    MoveObject = 790,
+    RefreshLinkedText = 808,
+    SetTextMargin = 820,
+
+    // Main frame
+
+    // Buttons
+
+    // Dialogs
+
+    // Splash window
+
+    // CD drives
+};

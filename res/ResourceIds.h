@@ -1,0 +1,23 @@
+#pragma once
+
+/// Bitmaps, icons and cursors of the program's artwork.
+enum EResourceId
+{
+    IDI_APPLICATION = 128,
+    IDB_MAIN_TOOLBAR = 246,
+    IDB_MENU_ICONS_DISABLED = 264,
+    IDB_READ_CD_ICONS = 272,
+    IDC_HAND = 286,
+    IDB_SPLASH = 289,
+    IDB_MAIN_TOOLBAR_HOT = 348,
+    IDB_WINDOW_TILE = 356,
+    IDB_VIEW_TILE = 357,
+    IDB_MAIN_TOOLBAR_DISABLED = 358,
+    IDB_ICONS_16 = 360,
+    IDB_PROPERTIES_TOOLBAR = 413,
+    IDB_PROPERTIES_TOOLBAR_HOT = 414,
+    IDB_ICONS_19 = 416,
+    IDB_PALETTE = 422,
+    IDB_GRIP = 429,
+    IDB_NEW_DOCUMENT_ICONS = 433,
+};
