@@ -3,7 +3,8 @@
 /// Bitmaps, icons and cursors of the program's artwork.
 enum EResourceId
 {
-    IDI_APPLICATION = 128,
+    IDI_APPLICATION = 128, ///< 32 x 32
+    IDI_APPLICATION_LARGE = 129,
     IDB_MAIN_TOOLBAR = 246,
     IDB_MENU_ICONS_DISABLED = 264,
     IDB_READ_CD_ICONS = 272,
