@@ -1,6 +1,7 @@
 #include "res/artwork/Emblem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -17,11 +18,17 @@ void DrawBands(CPicture& picture, Point center, double inner, double outer, doub
     }
 }
 
+/// Two soft beams of light across the disc.
 void DrawSheen(CPicture& picture, Point center, double radius, double opacity)
 {
-    for (const double middle : {-48.0, 132.0})
-        for (int spread = 2; spread <= 26; spread += 2)
-            picture.Fill(Wedge(center, radius, middle - spread, middle + spread), kSky.Faded(opacity / 13));
+    CPicture light(picture.GetWidth(), picture.GetHeight());
+    for (int y = 0; y < light.GetHeight(); ++y)
+        for (int x = 0; x < light.GetWidth(); ++x)
+        {
+            const double offBeam = std::atan2(y + 0.5 - center.y, x + 0.5 - center.x) + Radians(45);
+            light.SetPixel(x, y, kSky.Faded(opacity * std::pow(std::cos(offBeam), 14)));
+        }
+    picture.Clipped(Circle(center, radius), [&] { picture.Place(light, 0, 0); });
 }
 
 } // namespace
@@ -29,17 +36,21 @@ void DrawSheen(CPicture& picture, Point center, double radius, double opacity)
 void DrawEmblem(CPicture& picture, Point center, double radius)
 {
     const double edge = std::max(1.0, radius / 28);
+    const double hub = radius * 0.3 + edge;
     picture.Fill(Circle(center, radius), kNavy);
     picture.Fill(Circle(center, radius - edge), kBlue.Mixed(kAzure, 0.45), kBlue.Mixed(kNavy, 0.35));
 
-    double from = -90;
+    DrawSheen(picture, center, radius - edge, 0.4);
+    // The bands reach from the hub to the rim, since gaps between them would be lost on a small disc.
+    double outer = radius - edge;
+    const double pitch = (outer - hub) / 3;
     for (const Color color : {kTeal, kAmber, kCoral})
     {
-        picture.Fill(Wedge(center, radius - edge, from, from + 45), color);
-        from += 45;
+        picture.Fill(Wedge(center, outer, 0, 90), color);
+        outer -= pitch;
     }
-    picture.Draw(Circle(center, radius * 0.34 + edge), kPaper, kNavy, edge);
-    picture.Fill(Circle(center, radius * 0.14), kNavy);
+    picture.Draw(Circle(center, hub), kPaper, kNavy, edge);
+    picture.Fill(Circle(center, radius * 0.13), kNavy);
 }
 
 CPicture DrawApplicationIcon(int size)
@@ -60,7 +71,7 @@ CPicture DrawSplash()
     splash.Fill(Box(0, 0, kSize, kSize), kSlate);
     splash.Fill(Circle(kCenter, 148.5), kPaper, kSilver);
     splash.Fill(Circle(kCenter, 144), kBlue.Mixed(kNavy, 0.3), night);
-    DrawSheen(splash, kCenter, 144, 0.16);
+    DrawSheen(splash, kCenter, 144, 0.2);
     DrawBands(splash, kCenter, 109, 136, 32, 148);
 
     splash.Fill(Circle(kCenter, 38), night.Faded(0.55));

@@ -1,7 +1,9 @@
 // Draws the program's artwork into a folder: Artwork.cpp to compile, and each picture as <id>.png to look at.
 
+#include "res/IconIndices.h"
 #include "res/ResourceIds.h"
 #include "res/artwork/Emblem.h"
+#include "res/artwork/Strips.h"
 #include "res/artwork/Surfaces.h"
 
 #include <fstream>
@@ -16,6 +18,7 @@ using PngFiles = std::map<int, std::string>;
 
 PngFiles DrawAll()
 {
+    const auto strip = [](CSize size, int count, const DrawCell& draw) { return DrawStrip(size, count, draw).ToPng(); };
     return {
         {IDI_APPLICATION, DrawApplicationIcon(32).ToPng()},
         {IDI_APPLICATION_LARGE, DrawApplicationIcon(256).ToPng()},
@@ -24,6 +27,16 @@ PngFiles DrawAll()
         {IDB_VIEW_TILE, DrawViewTile().ToPng()},
         {IDB_GRIP, DrawGrip().ToPng()},
         {IDB_PALETTE, DrawPalette().ToPng()},
+        {IDB_ICONS_16, strip(kSmallIconSize, kSmallIconCount, DrawSmallIcon)},
+        {IDB_MENU_ICONS_DISABLED, strip(kSmallIconSize, kLabelPaperIcon, Greyed(DrawSmallIcon))},
+        {IDB_ICONS_19, strip(kPropertyIconSize, kPropertyIconCount, DrawPropertyIcon)},
+        {IDB_PROPERTIES_TOOLBAR, strip(kPropertyIconSize, kFormatImageCount, DrawFormatImage)},
+        {IDB_PROPERTIES_TOOLBAR_HOT, strip(kPropertyIconSize, kFormatImageCount, Lit(DrawFormatImage))},
+        {IDB_MAIN_TOOLBAR, strip(kMainToolbarImageSize, kMainToolbarImageCount, DrawMainToolbarImage)},
+        {IDB_MAIN_TOOLBAR_HOT, strip(kMainToolbarImageSize, kInsertPressedImage, Lit(DrawMainToolbarImage))},
+        {IDB_MAIN_TOOLBAR_DISABLED, strip(kMainToolbarImageSize, kInsertPressedImage, Greyed(DrawMainToolbarImage))},
+        {IDB_READ_CD_ICONS, strip(kReadCdIconSize, kReadCdIconCount, DrawReadCdIcon)},
+        {IDB_NEW_DOCUMENT_ICONS, strip(kNewDocumentIconSize, kNewDocumentIconCount, DrawNewDocumentIcon)},
     };
 }
 
