@@ -140,4 +140,12 @@ enum class EError
     // Splash window
 
     // CD drives
+    ParseCdText = 202,
+    CdRomInit = 203,
+    ReadToc = 211,
+    BuildCddbQuery = 214,
+    ComputeDiscId = 215,
+    EnumerateDrives = 590,
+    InquireDevice = 592,
+    GetDriveLetter = 593,
 };
