@@ -15,18 +15,6 @@ namespace
 {
 constexpr off_t kMaxFileSize = 1 << 30;
 
-bool WriteAll(int descriptor, ByteView bytes)
-{
-    while (!bytes.empty())
-    {
-        const ssize_t written = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
-        if (written <= 0)
-            return false;
-        bytes = bytes.subspan(written);
-    }
-    return true;
-}
-
 // Makes a rename last. Not every file system can, and the file is whole either way, so a failure does not count.
 void FlushFolder(const fs::path& folder)
 {
@@ -57,6 +45,18 @@ std::optional<Bytes> ReadWholeFile(const fs::path& path)
     }
     bytes.resize(size);
     return bytes;
+}
+
+bool WriteAll(int descriptor, ByteView bytes)
+{
+    while (!bytes.empty())
+    {
+        const ssize_t written = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
+        if (written <= 0)
+            return false;
+        bytes = bytes.subspan(written);
+    }
+    return true;
 }
 
 bool WriteFileAtomically(const fs::path& path, ByteView bytes)

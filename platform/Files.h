@@ -9,6 +9,9 @@
 /// of more than a gibibyte.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
 
+/// Writes to an open file until every byte is out.
+bool WriteAll(int descriptor, ByteView bytes);
+
 /// Replaces a file so that a failure or a power cut leaves either the old bytes or the new ones: they go to a
 /// temporary file in the same folder, which is flushed and renamed. A symbolic link is written through, the old file's
 /// permissions are kept, and a file that is write-protected or not a regular file is refused.

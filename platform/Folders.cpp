@@ -42,10 +42,15 @@ fs::path GetProgramFolder()
     return GetUserFolder(kProgramFolderVariable, "XDG_DATA_HOME", ".local/share");
 }
 
-fs::path GetInstalledFolder()
+fs::path GetExecutableFolder()
 {
     std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/orvelle";
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+fs::path GetInstalledFolder()
+{
+    return GetExecutableFolder().parent_path() / "share/orvelle";
 }
 
 void SeedProgramFolder(const fs::path& installed)

@@ -12,6 +12,9 @@ std::filesystem::path GetConfigFolder();
 /// Where the default templates, "labels.ini", "Backgrounds" and the help live: "orvelle" in XDG_DATA_HOME.
 std::filesystem::path GetProgramFolder();
 
+/// Where the running program lies.
+std::filesystem::path GetExecutableFolder();
+
 /// The files installed with the program: ../share/orvelle, seen from its executable.
 std::filesystem::path GetInstalledFolder();
 

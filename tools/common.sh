@@ -8,7 +8,7 @@ program_packages=(
     fonts-liberation fonts-liberation2
 
     # Pictures
-    libwmf-dev
+    libjpeg-dev libpng-dev libwmf-dev libemf2svg-dev librsvg2-dev libseccomp-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev llvm

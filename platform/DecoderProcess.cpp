@@ -1,0 +1,108 @@
+#include "platform/FileDescriptor.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/ImageCodecs.h"
+#include "platform/decoder/Protocol.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+// The decoder limits its own processor time. This is for one that is stuck without using any.
+constexpr std::chrono::seconds kTimeLimit{20};
+
+/// One run of the decoder, which does not outlive this object.
+class CDecoderProcess
+{
+public:
+    CDecoderProcess(ByteView bytes, int format)
+    {
+        const CFileDescriptor input(memfd_create("picture", MFD_CLOEXEC));
+        int ends[2];
+        if (!WriteAll(input.Get(), bytes) || pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        m_output = CFileDescriptor(ends[0]);
+        const CFileDescriptor writingEnd(ends[1]);
+        Start(format, input.Get(), writingEnd.Get());
+    }
+
+    ~CDecoderProcess()
+    {
+        if (m_nProcess == 0)
+            return;
+        kill(m_nProcess, SIGKILL);
+        TEMP_FAILURE_RETRY(waitpid(m_nProcess, nullptr, 0));
+    }
+
+    /// False when the decoder ends or the time is up before the buffer is full.
+    bool Read(std::span<std::byte> buffer)
+    {
+        while (m_nProcess != 0 && !buffer.empty() && WaitForOutput())
+        {
+            const ssize_t got = TEMP_FAILURE_RETRY(read(m_output.Get(), buffer.data(), buffer.size()));
+            if (got <= 0)
+                break;
+            buffer = buffer.subspan(got);
+        }
+        return buffer.empty();
+    }
+
+private:
+    void Start(int format, int input, int output)
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output, kDecoderOutput);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, kDecoderOutput + 1);
+
+        std::string program = GetExecutableFolder() / kDecoderProgram;
+        std::string argument = std::to_string(format);
+        char* const arguments[] = {program.data(), argument.data(), nullptr};
+        if (posix_spawn(&m_nProcess, program.c_str(), &actions, nullptr, arguments, environ) != 0)
+            m_nProcess = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    int GetMillisecondsLeft() const
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now());
+        return std::max(0, static_cast<int>(left.count()));
+    }
+
+    bool WaitForOutput() const
+    {
+        pollfd request{m_output.Get(), POLLIN, 0};
+        return TEMP_FAILURE_RETRY(poll(&request, 1, GetMillisecondsLeft())) > 0;
+    }
+
+    pid_t m_nProcess = 0;
+    CFileDescriptor m_output;
+    Clock::time_point m_deadline = Clock::now() + kTimeLimit;
+};
+} // namespace
+
+std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format)
+{
+    CDecoderProcess decoder(bytes, format);
+    CSize size;
+    if (!decoder.Read(std::as_writable_bytes(std::span(&size, 1))))
+        return nullptr;
+    auto raster = CRaster::Create(size, GetPixelLimit(bytes.size()));
+    if (!raster || !decoder.Read(std::as_writable_bytes(raster->GetPixels())))
+        return nullptr;
+    raster->DetectTransparency();
+    return raster;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/Bytes.h"
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/ImageFormat.h"
+
+#include <memory>
+
+class CCanvas;
+class CDC;
+class CRaster;
+
+/// A picture, together with the file bytes it came from for as long as they describe it. It needs no display and never
+/// shows a message. Any thread may use a picture, but only one at a time, even to read it; copies are independent.
+class CxImage
+{
+public:
+    /// An empty picture.
+    explicit CxImage(int format = kImageBmp) : m_nType(format) {}
+    // IsValid tells whether these two succeeded.
+    CxImage(ByteView bytes, int format);
+    CxImage(const std::filesystem::path& path, int format);
+
+    /// Releases the pixels, the encoded bytes and the cached bitmap.
+    void Destroy() { *this = CxImage(m_nType); }
+    void Copy(const CxImage& source) { *this = source; }
+
+    /// The bytes and the format are kept even when they do not decode.
+    bool Decode(ByteView bytes, int format);
+    /// Encodes the pixels afresh. False when the format cannot hold them: transparency needs PNG, a GIF has 256
+    /// colours, an icon 256 pixels a side, and metafiles are not written.
+    bool Encode(Bytes& bytes, int format) const;
+
+    /// One of the program's own pictures (res/ResourceIds.h).
+    bool LoadResource(int id);
+    /// From a packed DIB: a BMP file without its file header.
+    bool CreateFromHANDLE(ByteView dib);
+    bool CreateFromHBITMAP(const CCanvas& canvas);
+    /// A packed DIB of 24 bits a pixel, white where the picture is transparent.
+    Bytes GetDIB() const;
+    /// The number of bytes in that DIB.
+    std::size_t GetSize() const;
+
+    /// Empty when the picture did not come from a file or has changed since.
+    ByteView GetEncodedData() const { return m_encoded; }
+    std::size_t GetEncodedSize() const { return m_encoded.size(); }
+    /// The bytes are in the picture's own format. An empty picture decodes them when its pixels are first needed.
+    void SetEncodedData(Bytes bytes);
+
+    bool IsValid() const { return GetRaster() != nullptr; }
+    int GetType() const { return m_nType; }
+    int GetWidth() const;
+    int GetHeight() const;
+    /// Counted from the top left corner; black outside the picture.
+    COLORREF GetPixelColor(int x, int y) const;
+
+    /// By a transparent colour, a mask or an alpha channel.
+    bool IsTransparent() const;
+    /// From now on this colour is left out.
+    void SetTransColor(COLORREF color);
+    /// 0 switches the transparent colour on, -1 switches it off.
+    void SetTransIndex(int index);
+    /// True when some pixels are partly transparent. Pixels that are either there or not count as a mask.
+    bool AlphaIsValid() const;
+    /// Flattens the alpha channel onto the transparent colour, which is white until one is set.
+    void AlphaStrip();
+
+    /// A smoothly scaled copy that is transparent where this picture is; not valid for an impossible size.
+    CxImage Resample2(int width, int height) const;
+
+    // Drawing leaves out what is transparent. A picture that is not valid draws nothing.
+
+    void Draw2(CDC& dc, CPoint at) const;
+    /// A printed page gets every pixel of the picture.
+    void Draw2(CDC& dc, const CRect& rect) const;
+    /// For a canvas: copies a bitmap of the rectangle's size, which is scaled anew only when that size changes.
+    void DrawCached(CDC& dc, const CRect& rect) const;
+
+private:
+    using SharedRaster = std::shared_ptr<const CRaster>;
+
+    const CRaster* GetRaster() const;
+    /// The pixels without those of the transparent colour.
+    const CRaster* GetVisibleRaster() const;
+    /// The visible pixels at another size, kept in `cache`.
+    const CRaster* GetScaledRaster(CSize size, SharedRaster& cache) const;
+    /// Forgets everything that was made from the pixels as they were.
+    void OnPixelsChanged();
+
+    int m_nType = kImageBmp;
+    Bytes m_encoded;
+    COLORREF m_transColor = kWhite;
+    bool m_bTransColorOn = false;
+
+    mutable bool m_bDecodePending = false;
+    // A raster never changes once it is here, so copies of a picture share them.
+    mutable SharedRaster m_pRaster;
+    mutable SharedRaster m_pVisible;
+    mutable SharedRaster m_pReduced;
+    mutable SharedRaster m_pCachedBitmap;
+};

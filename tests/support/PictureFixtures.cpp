@@ -1,0 +1,159 @@
+#include "tests/support/PictureFixtures.h"
+
+#include "platform/ImageCodecs.h"
+#include "platform/LittleEndian.h"
+
+#include <random>
+#include <string>
+
+namespace
+{
+constexpr auto AppendWords = AppendLittleEndian<std::uint16_t>;
+constexpr auto AppendLongs = AppendLittleEndian<std::uint32_t>;
+
+constexpr int kNullPen = 5;
+constexpr int kSolidBrush = 0;
+
+CRect GetQuarter(CSize size, int quarter)
+{
+    const int xs[] = {0, size.cx / 2, size.cx};
+    const int ys[] = {0, size.cy / 2, size.cy};
+    return {xs[quarter % 2], ys[quarter / 2], xs[quarter % 2 + 1], ys[quarter / 2 + 1]};
+}
+
+Bytes MakeWmfFile(CSize size)
+{
+    CWmfBuilder builder(size);
+    for (int quarter = 0; quarter < 4; ++quarter)
+        builder.Fill(CWmfBuilder::kRectangle, GetQuarter(size, quarter), kQuarterColors[quarter]);
+    return builder.Finish();
+}
+
+void AddGrain(CRaster& raster)
+{
+    constexpr int kGrain = 3;
+    std::minstd_rand random;
+    for (Pixel& pixel : raster.GetPixels())
+        pixel += (static_cast<int>(random() % (2 * kGrain + 1)) - kGrain) * 0x010101;
+}
+
+void AddEmfRecord(Bytes& records, int type, std::initializer_list<std::int64_t> longs)
+{
+    AppendLongs(records, {type, 4 * (std::ssize(longs) + 2)});
+    AppendLongs(records, longs);
+}
+} // namespace
+
+Bytes MakePictureFile(int format, CSize size)
+{
+    if (format == kImageWmf)
+        return MakeWmfFile(size);
+
+    const auto raster = CRaster::Create(size);
+    for (int quarter = 0; quarter < 4; ++quarter)
+    {
+        const CRect rect = GetQuarter(size, quarter);
+        for (int y = rect.top; y < rect.bottom; ++y)
+            std::fill_n(raster->GetRow(y).begin() + rect.left, rect.Width(), MakePixel(kQuarterColors[quarter]));
+    }
+    if (format == kImageJpeg)
+        AddGrain(*raster);
+    return EncodeRaster(*raster, format);
+}
+
+Bytes MakeEmfFile(CSize size)
+{
+    constexpr int kHeader = 1, kEnd = 14, kSelectObject = 37, kCreateBrush = 39, kRectangle = 43;
+    constexpr std::int64_t kStockNullPen = 0x80000008, kSignature = 0x464D4520, kVersion = 0x10000;
+    constexpr int kHeaderSize = 88, kRecordCount = 15, kHandleCount = 5;
+    // A reference screen of 1000 pixels and 250 mm; the frame is in hundredths of a millimetre.
+    constexpr int kScreenPixels = 1000, kScreenMillimetres = 250, kFrameUnitsPerPixel = 25;
+
+    Bytes records;
+    AddEmfRecord(records, kSelectObject, {kStockNullPen});
+    for (int quarter = 0; quarter < 4; ++quarter)
+    {
+        const CRect rect = GetQuarter(size, quarter);
+        AddEmfRecord(records, kCreateBrush, {quarter + 1, kSolidBrush, kQuarterColors[quarter], 0});
+        AddEmfRecord(records, kSelectObject, {quarter + 1});
+        AddEmfRecord(records, kRectangle, {rect.left, rect.top, rect.right, rect.bottom});
+    }
+    AddEmfRecord(records, kEnd, {0, 16, 20});
+
+    Bytes file;
+    AppendLongs(file, {kHeader, kHeaderSize, 0, 0, size.cx - 1, size.cy - 1});
+    AppendLongs(file, {0, 0, size.cx * kFrameUnitsPerPixel, size.cy * kFrameUnitsPerPixel});
+    AppendLongs(file, {kSignature, kVersion, kHeaderSize + std::ssize(records), kRecordCount, kHandleCount, 0, 0, 0});
+    AppendLongs(file, {kScreenPixels, kScreenPixels, kScreenMillimetres, kScreenMillimetres});
+    file.insert(file.end(), records.begin(), records.end());
+    return file;
+}
+
+CWmfBuilder::CWmfBuilder(CSize size) : m_size(size)
+{
+    Add(kSetWindowOrg, {0, 0});
+    Add(kSetWindowExt, {size.cy, size.cx});
+    Select(kCreatePen, {kNullPen, 0, 0, 0, 0});
+}
+
+void CWmfBuilder::Add(int function, std::initializer_list<std::int64_t> words, ByteView data)
+{
+    const std::int64_t length = 3 + std::ssize(words) + (std::ssize(data) + 1) / 2;
+    m_nLongestRecord = std::max(m_nLongestRecord, length);
+    AppendLongs(m_records, {length});
+    AppendWords(m_records, {function});
+    AppendWords(m_records, words);
+    m_records.insert(m_records.end(), data.begin(), data.end());
+    m_records.resize(m_records.size() + data.size() % 2);
+}
+
+void CWmfBuilder::Select(int function, std::initializer_list<std::int64_t> words, ByteView data)
+{
+    Add(function, words, data);
+    Add(kSelectObject, {m_nObjects++});
+}
+
+void CWmfBuilder::Fill(EFunction shape, const CRect& rect, COLORREF color)
+{
+    Select(kCreateBrush, {kSolidBrush, color, color >> 16, 0});
+    Add(shape, {rect.bottom, rect.right, rect.top, rect.left});
+}
+
+void CWmfBuilder::Text(CPoint at, int height, std::string_view text, std::string_view face)
+{
+    constexpr int kNormalWeight = 400, kOnBaseline = 24, kTransparent = 1;
+    Select(kCreateFont, {-height, 0, 0, 0, kNormalWeight, 0, 0, 0, 0}, AsBytes(std::string(face) + '\0'));
+    Add(kSetBkMode, {kTransparent});
+    Add(kSetTextAlign, {kOnBaseline});
+    Bytes data(text.begin(), text.end());
+    data.resize(data.size() + data.size() % 2);
+    AppendWords(data, {at.y, at.x});
+    Add(kTextOut, {std::ssize(text)}, data);
+}
+
+void CWmfBuilder::Bitmap(const CRect& rect, ByteView dib)
+{
+    constexpr int kSourceCopy = 0x00CC0020;
+    const int width = ReadLittleEndian<int>(dib, 4);
+    const int height = ReadLittleEndian<int>(dib, 8);
+    Add(kStretchDib,
+        {kSourceCopy, kSourceCopy >> 16, 0, height, width, 0, 0, rect.Height(), rect.Width(), rect.top, rect.left},
+        dib);
+}
+
+Bytes CWmfBuilder::Finish()
+{
+    constexpr int kUnitsPerInch = 96, kInMemory = 1, kHeaderWords = 9, kVersion = 0x300;
+    Add(0, {});
+
+    Bytes file;
+    AppendWords(file, {0xCDD7, 0x9AC6, 0, 0, 0, m_size.cx, m_size.cy, kUnitsPerInch, 0, 0});
+    int checksum = 0;
+    for (std::size_t offset = 0; offset < file.size(); offset += 2)
+        checksum ^= ReadLittleEndian<std::uint16_t>(file, offset);
+    AppendWords(file, {checksum, kInMemory, kHeaderWords, kVersion});
+    AppendLongs(file, {kHeaderWords + std::ssize(m_records) / 2});
+    AppendWords(file, {m_nObjects, m_nLongestRecord, m_nLongestRecord >> 16, 0});
+    file.insert(file.end(), m_records.begin(), m_records.end());
+    return file;
+}

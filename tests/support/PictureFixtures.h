@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Bytes.h"
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+#include "platform/ImageFormat.h"
+
+#include <array>
+
+/// The colours of the four quarters of every picture made here: top left, top right, bottom left, bottom right.
+inline constexpr std::array<COLORREF, 4> kQuarterColors = {MakeColor(200, 30, 30), MakeColor(30, 160, 30),
+                                                           MakeColor(30, 30, 200), MakeColor(230, 210, 40)};
+
+/// A picture file in any of the formats. A JPEG has a faint grain, so that it is as large and as slow as a photograph.
+/// A metafile decodes to the proportions of the size, not to the size itself. An icon has at most 256 pixels a side.
+Bytes MakePictureFile(int format, CSize size);
+
+/// The same picture as an enhanced metafile.
+Bytes MakeEmfFile(CSize size);
+
+/// Puts a Windows metafile together, record by record.
+class CWmfBuilder
+{
+public:
+    enum EFunction
+    {
+        kSetBkMode = 0x0102,
+        kSelectObject = 0x012D,
+        kSetTextAlign = 0x012E,
+        kSetTextColor = 0x0209,
+        kSetWindowOrg = 0x020B,
+        kSetWindowExt = 0x020C,
+        kCreatePen = 0x02FA,
+        kCreateFont = 0x02FB,
+        kCreateBrush = 0x02FC,
+        kEllipse = 0x0418,
+        kRectangle = 0x041B,
+        kTextOut = 0x0521,
+        kStretchDib = 0x0F43,
+    };
+
+    /// Starts without a pen, so that shapes have no outline.
+    explicit CWmfBuilder(CSize size);
+
+    /// A record of 16-bit parameters, followed by other data.
+    void Add(int function, std::initializer_list<std::int64_t> words, ByteView data = {});
+    /// Adds a record that creates a pen, a brush or a font, and selects what it created.
+    void Select(int function, std::initializer_list<std::int64_t> words, ByteView data = {});
+    void Fill(EFunction shape, const CRect& rect, COLORREF color);
+    /// Black text whose baseline starts at the point.
+    void Text(CPoint at, int height, std::string_view text, std::string_view face = "Arial");
+    void Bitmap(const CRect& rect, ByteView dib);
+
+    /// The file, with the header that gives its bounds.
+    Bytes Finish();
+
+private:
+    CSize m_size;
+    Bytes m_records;
+    int m_nObjects = 0;
+    std::int64_t m_nLongestRecord = 0;
+};
