@@ -6,6 +6,7 @@
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/strconv.h>
 #include <wx/string.h>
 
@@ -44,6 +45,11 @@ inline std::filesystem::path WxToPath(const wxString& text)
 inline wxColour ToWx(COLORREF color)
 {
     return {RedOf(color), GreenOf(color), BlueOf(color)};
+}
+
+inline COLORREF ColorAt(const wxImage& image, CPoint pixel)
+{
+    return MakeColor(image.GetRed(pixel.x, pixel.y), image.GetGreen(pixel.x, pixel.y), image.GetBlue(pixel.x, pixel.y));
 }
 
 inline wxPoint ToWx(CPoint point)

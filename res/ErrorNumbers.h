@@ -138,6 +138,8 @@ enum class EError
     // Dialogs
 
     // Splash window
+    SplashCreate = 374,
+    SplashTimer = 377,
 
     // CD drives
     ParseCdText = 202,

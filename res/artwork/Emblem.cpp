@@ -79,7 +79,7 @@ CPicture DrawSplash()
     splash.Stroke(Circle(kCenter, 25), kSlate.Faded(0.45));
     splash.Fill(Circle(kCenter, 15.5), kSlate);
 
-    splash.Write("KESTROW", {150, 51}, {.size = 15, .bold = true, .spacing = 4}, kSky);
+    splash.Write("Kestrow", {150, 51}, {.size = 19, .bold = true, .spacing = 1}, kSky);
     splash.Write("Orvelle", {150, 99}, {.size = 50, .bold = true}, kPaper);
     splash.Write("CD and DVD labels", {150, 216}, {.size = 15}, kSky);
 
