@@ -39,14 +39,14 @@ CSplashDlg::CSplashDlg(std::chrono::milliseconds time)
     SetExtraStyle(wxWS_EX_TRANSIENT);
     Bind(wxEVT_PAINT, &CSplashDlg::OnPaint, this);
     Bind(wxEVT_TIMER, &CSplashDlg::OnTimer, this, IDT_SPLASH);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Hide(); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { End(); });
     CatchAll(EError::SplashCreate, [&] { OnCreate(time); });
 }
 
 void CSplashDlg::OnCreate(std::chrono::milliseconds time)
 {
     // First, because the main window waits for this one to go whatever else fails.
-    m_timer.Start(static_cast<int>(time.count()));
+    m_timer.StartOnce(static_cast<int>(time.count()));
 
     wxImage picture = LoadImageResource(IDB_SPLASH);
     if (!picture.IsOk())
@@ -63,10 +63,16 @@ void CSplashDlg::OnCreate(std::chrono::milliseconds time)
 
 bool CSplashDlg::Show(bool show)
 {
-    const bool changed = wxFrame::Show(show);
+    const bool changed = !m_bEnded && wxFrame::Show(show);
     if (changed && show)
         WaitForPaint();
     return changed;
+}
+
+bool CSplashDlg::IsShown() const
+{
+    // The toolkit counts a hidden window as shown again when the news that it had been mapped arrives late.
+    return !m_bEnded && wxFrame::IsShown();
 }
 
 void CSplashDlg::WaitForPaint()
@@ -91,11 +97,13 @@ void CSplashDlg::OnPaint(wxPaintEvent&)
 
 void CSplashDlg::OnTimer(wxTimerEvent&)
 {
-    CatchAll(EError::SplashTimer, [this] {
-        // The timer runs on until it finds the window shown, or one shown late would stay for good.
-        if (Hide())
-            m_timer.Stop();
-    });
+    CatchAll(EError::SplashTimer, [this] { End(); });
+}
+
+void CSplashDlg::End()
+{
+    Hide();
+    m_bEnded = true;
 }
 
 CRegion BitmapToRegion(const wxImage& bitmap, COLORREF key, bool exclude)

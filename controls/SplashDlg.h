@@ -21,16 +21,20 @@ public:
 
     /// Returns with the picture on the screen, since the event loop does not run until start-up is done.
     bool Show(bool show = true) override;
+    /// False for good once the time is up.
+    bool IsShown() const override;
 
 private:
     void OnCreate(std::chrono::milliseconds time);
     void OnPaint(wxPaintEvent& event);
     void OnTimer(wxTimerEvent& event);
     void WaitForPaint();
+    void End();
 
     wxBitmap m_bitmap;
     wxTimer m_timer;
     bool m_bPainted = false;
+    bool m_bEnded = false;
 };
 
 /// The pixels that differ from the key colour, or with `exclude` off those that have it. Empty without a picture.

@@ -95,6 +95,7 @@ TEST(SplashDlg, HidesButStaysWhenItsTimeIsUpOrItIsClosed)
     brief.Show();
     EXPECT_TRUE(PumpUntil([&] { return !brief.IsShown(); }));
     EXPECT_TRUE(lasting.IsShown());
+    EXPECT_FALSE(brief.Show());
 
     lasting.Close();
     EXPECT_FALSE(lasting.IsShown());
