@@ -75,18 +75,18 @@ public:
     /// While an object loads: the schema stored with its class. Asked a second time, it gives -1.
     int GetObjectSchema();
 
-    /// An object array. Every element must be a `T` of its own: no null, no other class, no object twice.
     template <typename T>
-    void ExchangeObjects(std::vector<std::unique_ptr<T>>& objects)
+    void WriteObjects(const std::vector<std::unique_ptr<T>>& objects)
     {
-        if (!m_bLoading)
-        {
-            WriteCount(objects.size());
-            for (const auto& object : objects)
-                WriteObject(object.get());
-            return;
-        }
-        objects.clear();
+        WriteCount(objects.size());
+        for (const auto& object : objects)
+            WriteObject(object.get());
+    }
+
+    /// Appends an object array. Every element must be a `T` of its own: no null, no other class, no object twice.
+    template <typename T>
+    void ReadObjects(std::vector<std::unique_ptr<T>>& objects)
+    {
         for (std::size_t count = ReadCount(sizeof(std::uint16_t)); count > 0; --count)
         {
             Reference element = ReadObject();

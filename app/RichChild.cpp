@@ -28,6 +28,19 @@ void StoreInSlot(std::vector<Slot>& slots, int index, const Value& value)
     if (index >= 0 && index < std::ssize(slots))
         slots[index] = value;
 }
+
+template <typename Slot>
+void MergeRuns(std::vector<Slot>& slots)
+{
+    const Slot* inForce = nullptr;
+    for (Slot& slot : slots)
+    {
+        if (inForce && slot == *inForce)
+            slot = Slot();
+        else if (slot)
+            inForce = &slot;
+    }
+}
 } // namespace
 
 void CRichChild::Serialize(CArchive& ar)
@@ -171,6 +184,49 @@ const std::string& CRichChild::TextLayout(std::string_view value)
     return Access(m_properties.textLayout, value, UndoKey::TextLayout, EError::TextLayout);
 }
 
+int CRichChild::Properties::*CRichChild::FindNumberProperty(std::string_view key)
+{
+    static const std::map<std::string_view, int Properties::*> members = {
+        {UndoKey::Left, &Properties::left},
+        {UndoKey::Top, &Properties::top},
+        {UndoKey::Width, &Properties::width},
+        {UndoKey::Height, &Properties::height},
+        {UndoKey::TextMargin, &Properties::textMargin},
+        {UndoKey::AspectRatio, &Properties::aspectRatio},
+        {UndoKey::LinkText, &Properties::linkText},
+        {UndoKey::AutoFit, &Properties::autoFit},
+        {UndoKey::Background, &Properties::background},
+    };
+    return members.contains(key) ? members.at(key) : nullptr;
+}
+
+std::string CRichChild::Properties::*CRichChild::FindTextProperty(std::string_view key)
+{
+    static const std::map<std::string_view, std::string Properties::*> members = {
+        {UndoKey::Angle, &Properties::angle},           {UndoKey::WrapStyle, &Properties::wrapStyle},
+        {UndoKey::Alignment, &Properties::alignment},   {UndoKey::TrackNumbers, &Properties::trackNumbers},
+        {UndoKey::TextLayout, &Properties::textLayout},
+    };
+    return members.contains(key) ? members.at(key) : nullptr;
+}
+
+std::optional<std::string> CRichChild::GetRecordedProperty(std::string_view key) const
+{
+    if (const auto number = FindNumberProperty(key))
+        return std::to_string(m_properties.*number);
+    if (const auto text = FindTextProperty(key))
+        return m_properties.*text;
+    return std::nullopt;
+}
+
+void CRichChild::RestoreProperty(std::string_view key, const std::string& value)
+{
+    if (const auto number = FindNumberProperty(key))
+        m_properties.*number = ParseInt(value);
+    else if (const auto text = FindTextProperty(key))
+        m_properties.*text = value;
+}
+
 CRect CRichChild::GetBoundingRect() const
 {
     return CRect::At({Left(), Top()}, {Width(), IsDisc() ? Width() : Height()});
@@ -253,6 +309,16 @@ void CRichChild::DecodeColors(std::string_view encoded)
         StoreInSlot(m_arrColors, ParseInt(*index), MakeColor(channel(0), channel(1), channel(2)));
         encoded = Mid(encoded, 3 * kDigits + 1);
     }
+}
+
+void CRichChild::MergeFormatRuns()
+{
+    MergeRuns(m_arrFonts);
+}
+
+void CRichChild::MergeColorRuns()
+{
+    MergeRuns(m_arrColors);
 }
 
 void CRichChild::CopyFrom(const CRichChild& source, bool takePicture)

@@ -81,6 +81,11 @@ public:
     const std::string& TrackNumbers() const { return m_properties.trackNumbers; }
     const std::string& TextLayout() const { return m_properties.textLayout; }
 
+    /// The property that an undo key names, as the text an accessor records; nothing for any other key.
+    std::optional<std::string> GetRecordedProperty(std::string_view key) const;
+    /// Puts such a text back. Unlike the accessors it records nothing and can store any value, even an empty one.
+    void RestoreProperty(std::string_view key, const std::string& value);
+
     bool HasText() const { return m_strType == Kind::Text || m_strType == Kind::Track; }
     bool HasFill() const { return m_strType == Kind::Cover || m_strType == Kind::Boundary; }
     bool IsImage() const { return m_strType == Kind::Image; }
@@ -103,6 +108,10 @@ public:
     void DecodeFonts(std::string_view encoded);
     std::string EncodeColors() const;
     void DecodeColors(std::string_view encoded);
+
+    /// Empties every slot that only repeats the record in force before it.
+    void MergeFormatRuns();
+    void MergeColorRuns();
 
     /// Becomes a copy of the source, without recording anything and without its layout. With the flag set the two then
     /// share the source's picture; otherwise this object has none.
@@ -155,6 +164,9 @@ private:
         std::string trackNumbers;
         std::string textLayout;
     };
+
+    static int Properties::*FindNumberProperty(std::string_view key);
+    static std::string Properties::*FindTextProperty(std::string_view key);
 
     int Access(int& property, int value, std::string_view key, EError error);
     const std::string& Access(std::string& property, std::string_view value, std::string_view key, EError error);

@@ -1,7 +1,16 @@
 #pragma once
 
-/// The ids of the program's timers.
 enum ETimerId
 {
+    /// Takes a section flash off the window.
+    IDT_REDRAW = 1077,
+    /// Hides the splash window.
     IDT_SPLASH = 1079,
+    /// Waits for the splash window to go.
+    IDT_STARTUP = 1081,
+    /// Takes a flashed text-margin ring off its canvas.
+    IDT_RERENDER = 1086,
 };
+
+/// How long a flash stays on the screen.
+inline constexpr int kFlashMilliseconds = 700;

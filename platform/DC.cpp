@@ -136,10 +136,12 @@ void CDC::BitBlt(const CRect& target, const CCanvas& source, CPoint from, ERaste
     cairo_fill(m_pContext);
 }
 
-void CDC::Tile(const CRect& rect, const CCanvas& tile, CPoint origin)
+void CDC::Tile(const CRect& rect, const CCanvas* tile, CPoint origin)
 {
+    if (!tile)
+        return FillRect(rect, kBackgroundGrey);
     const CSavedState saved(*this);
-    cairo_set_source_surface(m_pContext, tile.GetSurface(), origin.x, origin.y);
+    cairo_set_source_surface(m_pContext, tile->GetSurface(), origin.x, origin.y);
     cairo_pattern_set_extend(cairo_get_source(m_pContext), CAIRO_EXTEND_REPEAT);
     AddToPath(rect);
     cairo_fill(m_pContext);

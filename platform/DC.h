@@ -77,8 +77,8 @@ public:
 
     /// Copies the part of a canvas that starts at `from` to `target`. What lies beyond the canvas is left alone.
     void BitBlt(const CRect& target, const CCanvas& source, CPoint from = {}, ERasterOp op = ERasterOp::Copy);
-    /// Fills the rectangle with copies of a canvas, on a grid that passes through `origin`.
-    void Tile(const CRect& rect, const CCanvas& tile, CPoint origin);
+    /// Fills the rectangle with copies of a canvas, on a grid that passes through `origin`; without one, with grey.
+    void Tile(const CRect& rect, const CCanvas* tile, CPoint origin);
 
 private:
     void AddToPath(const CRect& rect);

@@ -94,6 +94,14 @@ int ParseInt(std::string_view text)
     return static_cast<int>(negative ? -value : value);
 }
 
+CPoint ParsePair(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return {0, ParseInt(text)};
+    return {ParseInt(text), ParseInt(text.substr(comma + 1))};
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
     std::vector<std::string_view> pieces;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,9 @@ std::string Utf8ToAnsi(std::string_view utf8);
 /// The number a text starts with, by the rule of `atoi` (blanks, a sign, digits; 0 without digits), but held within
 /// the range of an int.
 int ParseInt(std::string_view text);
+
+/// Two numbers joined by a comma. Without a comma the first is 0 and the text is the second.
+CPoint ParsePair(std::string_view text);
 
 /// The pieces between the separators; a text without one is a single piece.
 std::vector<std::string_view> Split(std::string_view text, char separator);

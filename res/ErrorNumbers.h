@@ -62,7 +62,6 @@ enum class EError
     BeginUndoStep = 868,
     EndUndoStep = 869,
     RecordUndoChange = 870,
-    TruncateUndo = 871,
 
     // View: set-up, zoom and scrolling
     ShowSide = 13,
@@ -73,7 +72,6 @@ enum class EError
     ShowDisc1 = 51,
     ShowFront = 52,
     ToggleGuides = 54,
-    InitialUpdate = 75,
     ViewSize = 86,
     CenterOrigin = 97,
     InitPageMetrics = 98,
@@ -110,7 +108,6 @@ enum class EError
     RedrawObject = 687,
 
     // View: settings, start-up and teardown
-    ViewDestroy = 17,
     ReadCd = 53,
     Startup = 76,
     PreTranslateMessage = 93,
@@ -127,6 +124,7 @@ enum class EError
 
     // In-place editor
     EditorTimer = 785,
+    Relayout = 788,
     MoveObject = 790,
     RefreshLinkedText = 808,
     SetTextMargin = 820,

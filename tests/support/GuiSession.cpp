@@ -1,8 +1,8 @@
 #include "tests/support/GuiSession.h"
 
-#include <wx/app.h>
+#include "app/OrvelleApp.h"
+
 #include <wx/evtloop.h>
-#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -11,7 +11,7 @@
 
 CGuiSession::CGuiSession()
 {
-    wxApp::SetInstance(new wxApp);
+    wxApp::SetInstance(new COrvelleApp);
     char name[] = "orvelle";
     char* argv[] = {name, nullptr};
     int argc = 1;
@@ -19,10 +19,12 @@ CGuiSession::CGuiSession()
         throw std::runtime_error("no display: run this program under xvfb-run");
     wxTheApp->SetExitOnFrameDelete(false);
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    GetApp().LoadSharedResources();
 }
 
 CGuiSession::~CGuiSession()
 {
+    GetApp().ExitInstance();
     wxEntryCleanup();
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/AlbumInfo.h"
+#include "app/ObjectArray.h"
+#include "app/Property.h"
+#include "app/Text.h"
+#include "platform/Bytes.h"
+
+/// The contents of an .orv file: two header arrays, the album record, the label objects and their pictures.
+class CDocumentFile
+{
+public:
+    /// Throws CArchiveException for a damaged file. Of a version that is not readable, only the header is read.
+    void Read(ByteView bytes);
+    bool IsReadableVersion() const;
+
+    /// The bytes of a document. The names of the objects whose pictures could not be stored are added to the list.
+    static Bytes Write(CAlbumInfo album, const CObjectArray::Objects& objects, std::vector<std::string>& lostPictures);
+
+    int m_nVersion = -1;
+    std::vector<std::unique_ptr<CProperty>> m_arrProperties;
+    std::vector<std::unique_ptr<CText>> m_arrTexts;
+    CAlbumInfo m_album;
+    CObjectArray::Objects m_arrObjects;
+};

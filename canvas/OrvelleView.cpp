@@ -1,0 +1,307 @@
+#include "canvas/OrvelleView.h"
+
+#include "app/OrvelleApp.h"
+#include "app/OrvelleDoc.h"
+#include "app/SettingNames.h"
+#include "canvas/CanvasSizing.h"
+#include "canvas/TimerIds.h"
+#include "canvas/TrackRows.h"
+#include "frame/MainFrame.h"
+#include "platform/CatchAll.h"
+#include "platform/Image.h"
+#include "platform/Resources.h"
+#include "platform/ScopedValue.h"
+#include "platform/Screen.h"
+#include "res/ResourceIds.h"
+
+#include <wx/image.h>
+
+namespace
+{
+constexpr CSize kBackCanvasSize{1500, 1094};
+constexpr CSize kFrontCanvasSize{1800, 1077};
+constexpr CSize kDiscCanvasSize{1080, 1080};
+constexpr int kStripLength = 1600;
+constexpr int kDashLength = 3;
+
+constexpr int kStartupPollMilliseconds = 10;
+constexpr int kFirstHelpContext = 1;
+
+std::unique_ptr<CCanvas> MakeStrip(bool horizontal, bool dashed)
+{
+    auto strip = CCanvas::Create(horizontal ? CSize{kStripLength, 1} : CSize{1, kStripLength});
+    if (!strip)
+        throw std::bad_alloc();
+    strip->FillRect(strip->GetBounds(), kWhite);
+    for (int at = 0; dashed && at < kStripLength; at += 2 * kDashLength)
+        strip->FillRect(horizontal ? CRect{at, 0, at + kDashLength, 1} : CRect{0, at, 1, at + kDashLength}, kBlack);
+    return strip;
+}
+} // namespace
+
+COrvelleView::COrvelleView(CMainFrame& frame)
+    : m_frame(frame), m_timerStartup(this, IDT_STARTUP), m_timerRedraw(this, IDT_REDRAW)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(&frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+           wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE);
+
+    Bind(wxEVT_PAINT, &COrvelleView::OnPaint, this);
+    Bind(wxEVT_SIZE, &COrvelleView::OnSize, this);
+    Bind(wxEVT_TIMER, &COrvelleView::OnTimer, this);
+    Bind(wxEVT_KEY_DOWN, &COrvelleView::PreTranslateMessage, this);
+    Bind(wxEVT_KEY_UP, &COrvelleView::PreTranslateMessage, this);
+    Bind(wxEVT_CHAR, &COrvelleView::PreTranslateMessage, this);
+    for (const auto& type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(type, &COrvelleView::OnScroll, this);
+    AddCommands();
+}
+
+COrvelleView::~COrvelleView()
+{
+    OnDestroy();
+}
+
+void COrvelleView::AddCommands()
+{
+    const std::pair<ECommandId, void (COrvelleView::*)()> commands[] = {
+        {ID_SHOW_FRONT, &COrvelleView::OnShowFront},
+        {ID_SHOW_BACK, &COrvelleView::OnShowBack},
+        {ID_SHOW_DISC1, &COrvelleView::OnShowDisc1},
+        {ID_SHOW_DISC2, &COrvelleView::OnShowDisc2},
+        {ID_ZOOM_IN, &COrvelleView::OnZoomIn},
+        {ID_ZOOM_OUT, &COrvelleView::OnZoomOut},
+        {ID_TOGGLE_GUIDES, &COrvelleView::OnToggleGuides},
+        {ID_SNAP_TO_GRID, &COrvelleView::OnSnapToGrid},
+        {ID_SHOW_GRID, &COrvelleView::OnShowGrid},
+        {ID_READ_CD, &COrvelleView::OnReadCd},
+        {ID_HELP_TOPICS, &COrvelleView::OnHelpTopics},
+    };
+    for (const auto& [id, handler] : commands)
+        m_frame.AddCommand(id, std::bind_front(handler, this));
+    m_frame.AddCommand(ID_UNDO, [this] { CatchAll(EError::Undo, [&] { ApplyUndoStep(false); }); });
+    m_frame.AddCommand(ID_REDO, [this] { CatchAll(EError::Redo, [&] { ApplyUndoStep(true); }); });
+}
+
+bool COrvelleView::OnInitialUpdate()
+{
+    return CatchAll(EError::CreateCanvases, false, [&] {
+        CreateCanvases();
+        InitPageMetrics();
+        return true;
+    });
+}
+
+void COrvelleView::CreateCanvases()
+{
+    m_pCanvasBack = CreateLargestCanvas(kBackCanvasSize, CCanvas::Create);
+    m_pCanvasFront = CreateLargestCanvas(kFrontCanvasSize, CCanvas::Create);
+    m_pCanvasDisc1 = CreateLargestCanvas(kDiscCanvasSize, CCanvas::Create);
+    m_pCanvasDisc2 = CreateLargestCanvas(m_pCanvasDisc1->GetSize(), CCanvas::Create);
+
+    m_pStripHorzWhite = MakeStrip(true, false);
+    m_pStripVertWhite = MakeStrip(false, false);
+    m_pStripHorzDash = MakeStrip(true, true);
+    m_pStripVertDash = MakeStrip(false, true);
+
+    GetApp().m_pBackgroundDC = CCanvas::FromImage(LoadImageResource(IDB_WINDOW_TILE));
+    m_pBackgroundDC = CCanvas::FromImage(LoadImageResource(IDB_VIEW_TILE));
+
+    m_gripPicture = std::make_shared<CxImage>();
+    m_gripPicture->LoadResource(IDB_GRIP);
+    m_gripPicture->SetTransIndex(0);
+    m_gripPicture->SetTransColor(kMaskColor);
+}
+
+void COrvelleView::InitPageMetrics()
+{
+    CatchAll(EError::InitPageMetrics, [&] {
+        SetResolution(GetScreenResolution(), GetScreenResolution());
+        ReadPrinterMetrics();
+    });
+}
+
+void COrvelleView::ReadPrinterMetrics()
+{
+    CatchAll(EError::ReadPrinterMetrics,
+             [&] { m_printerQuery.Start(std::bind_front(&COrvelleView::OnSettingChange, this)); });
+}
+
+void COrvelleView::OnSettingChange(const std::optional<CPrintableAreas>& areas)
+{
+    CatchAll(EError::SettingChange, [&] {
+        m_bNoPrinter = !areas;
+        m_rcPrintableA4 = areas ? areas->a4 : CRect();
+        m_rcPrintableLetter = areas ? areas->letter : CRect();
+        if (!m_bCanvasesReady)
+            return;
+        UpdatePageRects();
+        Refresh(false);
+    });
+}
+
+void COrvelleView::OnStartup()
+{
+    CatchAll(EError::Startup, [&] {
+        LoadSettings();
+        COrvelleDoc& document = m_frame.GetActiveDocument();
+        // On a first run another label is chosen before anything is shown.
+        const CScopedValue showAfterLoad(document.m_bShowAfterLoad, !m_bFirstRun);
+        document.OpenStartupDocument();
+    });
+    // Started whatever went wrong above: otherwise the program would go on running without a window.
+    m_timerStartup.Start(kStartupPollMilliseconds);
+}
+
+void COrvelleView::FirstShow()
+{
+    CatchAll(EError::FirstShow, [&] {
+        m_bReadyToDraw = true;
+        m_bAwaitingMaximize = true;
+        m_frame.SetSize(CMainFrame::GetRestoredRect());
+        m_frame.Maximize();
+        m_frame.Show();
+
+        if (m_bFirstRun)
+        {
+            // Someone who starts the program with a label wants to see that label.
+            if (GetApp().m_strCommandLineFile.empty())
+                m_frame.GetActiveDocument().OnFileNew();
+            ShowSide(true);
+            RefreshLayout();
+        }
+        m_frame.LoadBarLayout();
+        SetFocus();
+
+        if (m_bFirstRun)
+        {
+            m_bFirstRun = false;
+            Refresh(false);
+            GetApp().m_help.ShowContext(kFirstHelpContext);
+            // Only its presence is ever tested.
+            SaveSetting(SettingType::Number, Setting::HelpScreen, "0");
+        }
+    });
+}
+
+void COrvelleView::ResetView()
+{
+    CatchAll(EError::ResetView, [&] {
+        m_editor.Reset();
+        m_frame.m_nTargetDisc = 1;
+        m_rgnFlash = {};
+        m_ptOrigin = {};
+    });
+}
+
+void COrvelleView::ReapplyTemplate()
+{
+    CatchAll(EError::ReapplyTemplate, [&] {
+        ApplyTemplate();
+        ShowCurrentSide();
+    });
+}
+
+void COrvelleView::ShowCurrentSide()
+{
+    SelectObjectByName(m_strCurrentSide);
+    m_editor.UpdatePropertiesBar();
+    ShowSide(true);
+    RefreshLayout();
+}
+
+void COrvelleView::ApplyUndoStep(bool redo)
+{
+    CatchAllSteps(EError::ApplyUndoStep, [&](int& step) {
+        const CScopedValue noRecording(m_bUndoRecording, false);
+        const std::string sideBefore = m_strCurrentSide;
+        step = 1;
+        const std::optional<UndoOutcome> outcome = RestoreUndoStep(redo);
+        if (!outcome)
+            return;
+
+        step = 2;
+        SelectObjectByName(outcome->name);
+        if (CRichChild* current = GetCurrentObject(); current && current->HasText())
+        {
+            BuildTrackRows(*current);
+            const auto inText = [&](int index) {
+                return index >= 0 && index < std::ssize(current->m_strChars) ? index : 0;
+            };
+            m_editor.SetSelection(inText(outcome->caret.first), inText(outcome->caret.last));
+        }
+
+        step = 3;
+        m_editor.UpdatePropertiesBar();
+        if (outcome->discsMoved || m_strCurrentSide != sideBefore)
+        {
+            ShowSide(true);
+            RefreshLayout();
+        }
+        else
+            RedrawObject(nullptr, true);
+        if (outcome->marginChanged)
+            m_editor.FlashTextMargin(*outcome->marginChanged);
+    });
+}
+
+void COrvelleView::OnReadCd()
+{
+    CatchAll(EError::ReadCd, [&] {
+        GetApp().ShowMessage(m_frame.m_nCdDriveCount == 0 ? "There are no CD-ROM drives attached to your system."
+                                                          : "This version cannot fill a label from a disc yet.",
+                             kMessageWarning);
+    });
+}
+
+void COrvelleView::OnHelpTopics()
+{
+    CatchAll(EError::HelpTopics, [] { GetApp().m_help.ShowContents(); });
+}
+
+void COrvelleView::OnTimer(wxTimerEvent& event)
+{
+    CatchAll(EError::ViewTimer, [&] {
+        if (event.GetId() == IDT_REDRAW)
+            RedrawObject(nullptr, false);
+        else if (event.GetId() == IDT_STARTUP && !GetApp().IsSplashVisible())
+        {
+            m_timerStartup.Stop();
+            GetApp().DestroySplash();
+            FirstShow();
+        }
+    });
+}
+
+void COrvelleView::PreTranslateMessage(wxKeyEvent& event)
+{
+    CatchAllSteps(EError::PreTranslateMessage, [&](int& step) {
+        step = 1;
+        m_editor.PreTranslateKey(event);
+        step = 2;
+        event.Skip();
+    });
+}
+
+void COrvelleView::OnDestroy()
+{
+    // The members free themselves. Only the windows' tile is held elsewhere.
+    GetApp().m_pBackgroundDC.reset();
+}
+
+void COrvelleView::ShowErrorMessage(const std::string& text)
+{
+    GetApp().ShowMessage(wxString::FromUTF8(text), kMessageError);
+}
+
+void COrvelleView::OnLabelModified()
+{
+    m_frame.GetActiveDocument().SetModifiedFlag(true);
+}
+
+void COrvelleView::OnDiscShapeChanged()
+{
+    m_rgnDiscRing = m_rgnDisc1MarginRing = m_rgnDisc2MarginRing = {};
+}

@@ -1,0 +1,3 @@
+#include "canvas/OrvelleView.h"
+
+void COrvelleView::RenderTextObject(CRichChild&, CDC*, CPoint, ERenderMode) {}

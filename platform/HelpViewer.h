@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class wxHtmlHelpController;
+
+/// Shows the help pages of the program's folder in a window of their own.
+class CHelpViewer
+{
+public:
+    CHelpViewer();
+    ~CHelpViewer();
+
+    void ShowContents();
+    /// The page that the help's table of contents gives this number.
+    void ShowContext(int context);
+    bool IsShown() const;
+    void Close();
+
+private:
+    wxHtmlHelpController& GetController();
+
+    std::unique_ptr<wxHtmlHelpController> m_pController;
+};

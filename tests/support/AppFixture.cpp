@@ -1,0 +1,48 @@
+#include "tests/support/AppFixture.h"
+
+#include "app/SettingNames.h"
+#include "platform/ScopedValue.h"
+
+CAppFixture::CAppFixture()
+{
+    Settings().SetNumber(Setting::HelpScreen, 0);
+    GetApp().m_splashTime = std::chrono::milliseconds(1);
+    GetApp().m_strCommandLineFile.clear();
+}
+
+CAppFixture::~CAppFixture()
+{
+    Stop();
+}
+
+void CAppFixture::Start()
+{
+    if (!GetApp().InitInstance())
+        throw std::runtime_error("the start-up failed");
+
+    const auto painted = std::make_shared<bool>();
+    View().Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+        *painted = true;
+        event.Skip();
+    });
+    if (!PumpUntil([&] { return *painted && !View().m_bFirstRun; }))
+        throw std::runtime_error("the main window did not appear");
+}
+
+void CAppFixture::Stop()
+{
+    if (CMainFrame* frame = GetApp().GetMainFrame())
+        frame->Close(true);
+    GetApp().DestroySplash();
+    PumpUntil([] { return wxPendingDelete.empty(); });
+}
+
+std::unique_ptr<CCanvas> CAppFixture::PaintPage() const
+{
+    COrvelleView& view = View();
+    const CScopedValue unscrolled(view.m_ptScroll, {});
+    const CScopedValue origin(view.m_ptOrigin, {-view.kPageMargin, -view.kPageMargin});
+    auto canvas = CCanvas::Create(view.LabelToClient(view.m_rcPage, true, false).Inflated(view.kPageMargin).Size());
+    view.OnDraw(*canvas);
+    return canvas;
+}
