@@ -335,6 +335,7 @@ void InvalidateTextLayout(CRichChild& object, bool rowsToo)
 {
     object.m_arrCellRects.clear();
     object.m_arrDrawRects.clear();
+    object.m_arrGlyphPlaces.clear();
     if (rowsToo)
         object.m_arrTrackRows.clear();
 }

@@ -35,6 +35,15 @@ struct CTrackRow
     friend bool operator==(const CTrackRow&, const CTrackRow&) = default;
 };
 
+/// What drawing a character takes besides its drawing rectangle. Lengths are in pixels at zoom 10.
+struct CGlyphPlace
+{
+    float lead = 0;      ///< the fraction of a pixel by which the character starts after the rectangle's rounded edge
+    int fontHeight = 0;  ///< the size it was measured at
+    int descent = 0;     ///< of its own font
+    int lineDescent = 0; ///< the largest of its line; an underline's thickness follows from it
+};
+
 /// One object on a label: a page, a cover or disc, a side tab, a text, a track list or a picture.
 class CRichChild : public CSerializable
 {
@@ -141,6 +150,7 @@ public:
     // The text layout, in pixels at zoom 10 from the corner of the section. Empty until the object is next drawn.
     std::vector<CRect> m_arrCellRects;
     std::vector<CRect> m_arrDrawRects;
+    std::vector<CGlyphPlace> m_arrGlyphPlaces;
     std::vector<CTrackRow> m_arrTrackRows;
 
     /// Set while the object is part of a label.
