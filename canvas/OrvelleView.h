@@ -114,6 +114,8 @@ public:
 
     void DrawCoverObject(const CRichChild& object, CDC* printer, CPoint offset, ERenderMode mode);
     void RenderTextObject(CRichChild& object, CDC* printer, CPoint offset, ERenderMode mode);
+    /// Inverts the ring of pixels just outside the rectangle; doing it again restores them.
+    static void DrawXorFrame(CDC& dc, const CRect& rect);
     /// Paints the grip of a sizing edge in the middle of an area of the rectangle's size.
     void PaintCenteredPicture(CDC& dc, const CRect& rect);
 
@@ -210,6 +212,8 @@ private:
     void DrawDiscOutline(const CRichChild& disc);
 
     CRect GetFillRect(const CRichChild& object, CRect rect, bool printing) const;
+    void DrawTextOnCanvas(const CRichChild& object, const CRect& box, CDC& canvas, int& step) const;
+    void PrintText(const CRichChild& object, const CRichChild& section, CDC& printer, CPoint offset, int& step) const;
 
     void OnPaint(wxPaintEvent& event);
     std::vector<PlacedSection> PlaceSections() const;

@@ -6,6 +6,7 @@
 #include "canvas/MeasuredText.h"
 #include "canvas/TrackRows.h"
 #include "canvas/TrackTable.h"
+#include "canvas/ViewTransform.h"
 #include "platform/CatchAll.h"
 
 namespace
@@ -83,21 +84,13 @@ void LayoutColumns(CRichChild& object, const CTextMeasurer& measurer, const CLay
     StoreLines(object, text, lines, area);
 }
 
-int ToPixels(int length, float unitsPerPixel)
-{
-    return static_cast<int>(length / static_cast<double>(unitsPerPixel));
-}
-
 /// The object's rectangle, less a frame that keeps the letters and the caret off its edge.
-CRect GetLayoutBox(const CRichChild& object, const CRichChild& section, float unitsPerPixelX, float unitsPerPixelY)
+CRect GetLayoutBox(const CRichChild& object, const CRichChild& section, const CViewTransform& transform)
 {
-    const auto toPixels = [&](CPoint point) {
-        return CPoint{ToPixels(point.x, unitsPerPixelX), ToPixels(point.y, unitsPerPixelY)};
-    };
-    const CPoint origin = toPixels({section.Left(), section.Top()});
-    const CPoint topLeft = toPixels(object.GetBoundingRect().TopLeft()) - origin;
-    const CPoint bottomRight = toPixels(object.GetBoundingRect().BottomRight()) - origin;
-    return CRect{topLeft.x, topLeft.y, bottomRight.x - 1, bottomRight.y}.Inflated(-1);
+    const CPoint origin = transform.LabelToClient(section.GetBoundingRect(), false, false).TopLeft();
+    CRect box = transform.LabelToClient(object.GetBoundingRect(), false, false).Moved(-origin).Inflated(-1);
+    --box.right;
+    return box;
 }
 
 void TurnBack(CRichChild& object, int escapement, int size)
@@ -112,20 +105,20 @@ void TurnBack(CRichChild& object, int escapement, int size)
 }
 } // namespace
 
-void LayoutTextObject(CRichChild& object, const CRichChild& section, float unitsPerPixelX, float unitsPerPixelY,
+void LayoutTextObject(CRichChild& object, const CRichChild& section, const CViewTransform& transform,
                       const CTextMeasurer& measurer)
 {
     InvalidateTextLayout(object);
     if (!object.HasText() || object.m_strChars.empty())
         return;
 
+    const auto toPixels = [&](int length) { return transform.LabelSizeToPixels({length, 0}, false, false).x; };
     // Turning about the section's own centre leaves a disc's ring where it is.
-    const int size = ToPixels(section.Width(), unitsPerPixelX);
+    const int size = toPixels(section.Width());
     const int escapement = GetEscapement(object.Angle());
-    CLayoutArea area{RotateRect(GetLayoutBox(object, section, unitsPerPixelX, unitsPerPixelY), escapement, size, true)};
+    CLayoutArea area{RotateRect(GetLayoutBox(object, section, transform), escapement, size, true)};
     if (object.IsOnDiscPage())
-        area.disc = {size / 2, ToPixels(section.Height(), unitsPerPixelX) / 2,
-                     ToPixels(section.TextMargin(), unitsPerPixelX)};
+        area.disc = {size / 2, toPixels(section.Height()) / 2, toPixels(section.TextMargin())};
 
     BuildTrackRows(object);
     if (object.m_strType == Kind::Text)

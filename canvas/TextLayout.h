@@ -4,6 +4,7 @@
 
 class CRichChild;
 class CTextMeasurer;
+class CViewTransform;
 
 /// Stands between the number and the step in the error reports of text layout and drawing.
 inline constexpr std::string_view kTextStepSeparator = " - Step:";
@@ -11,8 +12,8 @@ inline constexpr std::string_view kTextStepSeparator = " - Step:";
 // Layout fills an object's caches. It records nothing for undo, and the only stored values that it changes are the
 // font heights of an auto-fit object.
 
-/// Lays out a Text or Track object at its angle on its section, given the label units per screen pixel.
-void LayoutTextObject(CRichChild& object, const CRichChild& section, float unitsPerPixelX, float unitsPerPixelY,
+/// Lays out a Text or Track object at its angle on its section. The zoom plays no part.
+void LayoutTextObject(CRichChild& object, const CRichChild& section, const CViewTransform& transform,
                       const CTextMeasurer& measurer);
 
 // The three forms of it, each upright.

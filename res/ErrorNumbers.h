@@ -96,6 +96,7 @@ enum class EError
     PaintCenteredPicture = 923,
 
     // Text layout
+    DrawXorFrame = 111,
     LayoutText = 669,
     RenderTextObject = 671,
     LayoutTrackTable = 672,

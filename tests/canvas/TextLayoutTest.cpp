@@ -3,6 +3,7 @@
 #include "canvas/AutoFit.h"
 #include "canvas/TextLines.h"
 #include "canvas/TrackRows.h"
+#include "canvas/ViewTransform.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/FakeMeasurer.h"
 #include "tests/support/Printers.h"
@@ -19,6 +20,8 @@ namespace
 {
 using Lines = std::vector<std::string>;
 
+constexpr CViewTransform kTenUnitsPerPixel{
+    .m_fUnitsPerPixelX = 10, .m_fUnitsPerPixelY = 10, .m_ptOrigin = {}, .m_ptScroll = {}};
 constexpr CDiscShape kDisc{.outerRadius = 220, .innerRadius = 70, .margin = 10};
 constexpr CRect kDiscSquare{0, 0, 440, 440};
 
@@ -223,7 +226,7 @@ TEST(TextLayout, RotatedTextIsLaidOutUprightAndTurnedBack)
         PlaceObject(object, CRect::At({1100, 2200}, {1000, 3000}));
         object.TrackNumbers(TrackColumns::TextOnly);
         object.Angle(angle);
-        LayoutTextObject(object, section, 10, 10, CFakeMeasurer());
+        LayoutTextObject(object, section, kTenUnitsPerPixel, CFakeMeasurer());
         EXPECT_EQ(object.m_arrCellRects[0], CRect{});
         EXPECT_EQ(object.m_arrCellRects[2], firstCell);
         EXPECT_EQ(object.m_arrCellRects[3], firstCell.Moved(advance));
@@ -242,7 +245,7 @@ TEST(TextLayout, RotatedTextTurnsAboutTheCentreOfItsOwnDisc)
         PlaceObject(object, CRect::At({500, 5000}, {4400, 4400}));
         object.Angle(angle);
         object.AutoFit(1);
-        LayoutTextObject(object, disc, 10, 10, CFakeMeasurer());
+        LayoutTextObject(object, disc, kTenUnitsPerPixel, CFakeMeasurer());
         ExpectOnTheRing(object);
     }
 }
@@ -252,11 +255,11 @@ TEST(TextLayout, EmptyTextAndMissingFontsAreHarmless)
     CRichChild object = MakeTextObject(Kind::Text, "");
     object.AutoFit(1);
     PlaceObject(object, {0, 0, 1030, 1000});
-    LayoutTextObject(object, {}, 10, 10, CFakeMeasurer());
+    LayoutTextObject(object, {}, kTenUnitsPerPixel, CFakeMeasurer());
     EXPECT_TRUE(object.m_arrCellRects.empty());
 
     object.SetPlainText("abcde");
-    LayoutTextObject(object, {}, 10, 10, CFakeMeasurer());
+    LayoutTextObject(object, {}, kTenUnitsPerPixel, CFakeMeasurer());
     EXPECT_EQ(object.m_arrCellRects.back().right, 101);
     EXPECT_TRUE(object.m_arrFonts.empty());
 }

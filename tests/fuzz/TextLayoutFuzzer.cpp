@@ -1,4 +1,5 @@
 #include "canvas/TextLayout.h"
+#include "canvas/ViewTransform.h"
 #include "tests/fuzz/Fuzzer.h"
 #include "tests/support/FakeMeasurer.h"
 #include "tests/support/TextObjects.h"
@@ -9,8 +10,6 @@
 
 namespace
 {
-constexpr float kUnitsPerPixel = 1000.0F / 96;
-
 /// Mostly lengths at which a text can fit, but also any that a file can hold.
 int TakeLength(FuzzedDataProvider& data)
 {
@@ -68,14 +67,16 @@ void FuzzOne(ByteView input)
     CRichChild section;
     TakePlace(data, section);
     CRichChild object = TakeObject(data);
+    CViewTransform transform;
+    transform.SetResolution(96, 96);
 
-    LayoutTextObject(object, section, kUnitsPerPixel, kUnitsPerPixel, CFakeMeasurer());
+    LayoutTextObject(object, section, transform, CFakeMeasurer());
     const std::vector<CRect> cells = object.m_arrCellRects;
     if (cells.size() != object.m_strChars.size() || object.m_arrDrawRects.size() != cells.size())
         std::abort();
 
     // A label must look the same each time it is opened.
-    LayoutTextObject(object, section, kUnitsPerPixel, kUnitsPerPixel, CFakeMeasurer());
+    LayoutTextObject(object, section, transform, CFakeMeasurer());
     if (object.m_arrCellRects != cells)
         std::abort();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RichChild.h"
+#include "app/LabelModel.h"
 
 #include <array>
 
@@ -41,4 +41,14 @@ inline std::string MakeTrackText(int count)
         text += std::to_string(i + 1) + ". |" + kTitles[i % kTitles.size()] + "| " + std::to_string(2 + i % 9) + ":" +
                 std::to_string(10 + i * 7 % 50) + "|";
     return text;
+}
+
+/// Puts a text on a section of the label, at a place given from the section's corner.
+inline CRichChild& AddTextObject(CLabelModel& model, std::string_view side, CRichChild object, const CRect& place)
+{
+    const CRichChild& section = *model.FindObject(side);
+    object.m_strSection = side;
+    object.m_strPage = section.m_strPage;
+    PlaceObject(object, place.Moved({section.Left(), section.Top()}));
+    return model.m_arrObjects.Add(std::make_unique<CRichChild>(std::move(object)));
 }
