@@ -2,7 +2,9 @@
 
 #include "app/OrvelleDoc.h"
 #include "canvas/OrvelleView.h"
+#include "controls/MessageDlg.h"
 #include "controls/SplashDlg.h"
+#include "dialogs/AboutDlg.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/ErrorBox.h"
@@ -11,8 +13,6 @@
 #include "platform/SettingsKey.h"
 #include "res/IconIndices.h"
 #include "res/ResourceIds.h"
-
-#include <wx/msgdlg.h>
 
 #include <csignal>
 
@@ -75,6 +75,7 @@ bool COrvelleApp::InitInstance()
         auto* frame = new CMainFrame;
         m_pMainFrame = frame;
         SetTopWindow(frame);
+        frame->AddCommand(ID_ABOUT, [frame] { CAboutDlg(frame).DoModal(); });
         if (!frame->OnCreate() || !frame->GetActiveView().OnInitialUpdate())
             return false;
 
@@ -144,6 +145,12 @@ bool COrvelleApp::IsSplashVisible() const
     return m_pSplash && m_pSplash->IsShown();
 }
 
+void COrvelleApp::HideSplash()
+{
+    if (m_pSplash)
+        m_pSplash->Close();
+}
+
 void COrvelleApp::DestroySplash()
 {
     if (m_pSplash)
@@ -157,7 +164,7 @@ int COrvelleApp::ShowMessage(const wxString& text, EMessageKind kind, const wxSt
     m_nMessageKind = kind;
     m_strMessageButtons = buttons;
     m_strMessageTitle.clear();
-    return wxMessageBox(text);
+    return CMessageDlg().DoModal();
 }
 
 COrvelleApp& GetApp()

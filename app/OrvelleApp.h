@@ -52,6 +52,8 @@ public:
     COrvelleView* GetActiveView() const;
 
     bool IsSplashVisible() const;
+    /// Ends the splash window's time early.
+    void HideSplash();
     void DestroySplash();
 
     /// Fills the message request and runs the message dialog. Each caption is followed by a backquote. Returns the

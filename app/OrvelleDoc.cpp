@@ -5,6 +5,7 @@
 #include "app/OrvelleApp.h"
 #include "app/SettingNames.h"
 #include "canvas/OrvelleView.h"
+#include "dialogs/NewDocumentDlg.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/FileDialogs.h"
@@ -81,7 +82,9 @@ void COrvelleDoc::OnFileNew()
     CatchAll(EError::FileNew, [&] {
         if (!SaveModified())
             return;
-        NewDocument(GetLabelKind(m_view), true);
+        const int result = CNewDocumentDlg(m_frame).DoModal();
+        if (result != CNewDocumentDlg::kCancelled)
+            NewDocument(CNewDocumentDlg::GetLabelKind(result), CNewDocumentDlg::UsesTemplate(result));
     });
 }
 

@@ -135,6 +135,9 @@ enum class EError
     // Buttons
 
     // Dialogs
+    AboutInit = 197,
+    MessageInit = 304,
+    NewDocumentInit = 314,
 
     // Splash window
     SplashCreate = 374,

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "controls/DialogUnits.h"
+#include "controls/TextureButton.h"
+
+#include <wx/dialog.h>
+
+#include <functional>
+
+class wxCheckBox;
+class wxStaticText;
+
+/// The base of the program's dialogs: their icon, tiled background, font and keys. A dialog is a local object that
+/// makes its controls in its constructor, in the order of the Tab key, and is run with DoModal.
+/// All sizes and places are pixels of the client area; DialogUnits gives them.
+class CSkinDialog : public wxDialog
+{
+public:
+    static constexpr int kResultOK = 1;
+    static constexpr int kResultCancel = 2;
+
+    /// Returns the value given to EndDialog.
+    virtual int DoModal();
+
+protected:
+    /// Without a visible parent it belongs to the dialog that is running, else to the main window, else to nothing.
+    CSkinDialog(wxWindow* parent, const wxString& title, CSize clientSize = {});
+
+    virtual void OnOK() { EndDialog(kResultOK); }
+    /// Esc and the close box come here too.
+    virtual void OnCancel() { EndDialog(kResultCancel); }
+    /// Called just before the dialog is shown; centres it on its parent.
+    virtual void PlaceWindow() { CentreOnParent(); }
+
+    CTextureButton* AddButton(const wxString& caption, const CRect& rect, std::function<void()> onClick = {});
+    /// It becomes the default button.
+    CTextureButton* AddOKButton(const CRect& rect, const wxString& caption = "OK");
+    CTextureButton* AddCancelButton(const CRect& rect);
+    wxStaticText* AddLabel(const wxString& text, const CRect& rect, long alignment = wxALIGN_LEFT);
+    wxCheckBox* AddCheckBox(const wxString& text, const CRect& rect = {});
+    /// Gives any other control the dialog's font and its place. One that needs more room than that grows to the
+    /// right and about its middle line.
+    void Place(wxWindow& control, const CRect& rect);
+
+    /// The button that Enter presses while no push button has the focus.
+    void SetDefaultButton(COwnerButton* button) { m_pDefaultButton = button; }
+
+private:
+    void OnKey(wxKeyEvent& event);
+
+    COwnerButton* m_pDefaultButton = nullptr;
+};

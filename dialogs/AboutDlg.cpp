@@ -1,0 +1,23 @@
+#include "dialogs/AboutDlg.h"
+
+#include "platform/CatchAll.h"
+#include "res/ResourceIds.h"
+
+CAboutDlg::CAboutDlg(wxWindow* parent) : CSkinDialog(parent, " About Kestrow Orvelle", DialogUnits(190, 100))
+{
+    CatchAll(EError::AboutInit, [this] { OnInitDialog(); });
+}
+
+void CAboutDlg::OnInitDialog()
+{
+    AddLabel("Kestrow Orvelle " ORVELLE_VERSION, DialogUnits(8, 11, 174, 8), wxALIGN_CENTER_HORIZONTAL);
+    AddLabel("by Kestrow", DialogUnits(8, 24, 174, 8), wxALIGN_CENTER_HORIZONTAL);
+
+    CTextureButton* link = AddButton(kMakerWebAddress, DialogUnits(25, 41, 140, 26));
+    link->SetIconIds(IDI_APPLICATION);
+    link->SetCursorId(IDC_HAND);
+    link->SetTooltipText(kMakerWebAddress);
+    link->SetUrl(kMakerWebAddress);
+
+    AddOKButton(DialogUnits(70, 78, 50, 14))->SetFocus();
+}
