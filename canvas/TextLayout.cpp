@@ -120,6 +120,12 @@ void LayoutTextObject(CRichChild& object, const CRichChild& section, const CView
     if (object.IsOnDiscPage())
         area.disc = {size / 2, toPixels(section.Height()) / 2, toPixels(section.TextMargin())};
 
+    LayoutUpright(object, measurer, area);
+    TurnBack(object, escapement, size);
+}
+
+void LayoutUpright(CRichChild& object, const CTextMeasurer& measurer, const CLayoutArea& area)
+{
     BuildTrackRows(object);
     if (object.m_strType == Kind::Text)
         LayoutText(object, measurer, area);
@@ -127,7 +133,6 @@ void LayoutTextObject(CRichChild& object, const CRichChild& section, const CView
         LayoutTrackTable(object, measurer, area);
     else
         LayoutTrackList(object, measurer, area);
-    TurnBack(object, escapement, size);
 }
 
 void LayoutText(CRichChild& object, const CTextMeasurer& measurer, const CLayoutArea& area)

@@ -16,7 +16,8 @@ inline constexpr std::string_view kTextStepSeparator = " - Step:";
 void LayoutTextObject(CRichChild& object, const CRichChild& section, const CViewTransform& transform,
                       const CTextMeasurer& measurer);
 
-// The three forms of it, each upright.
+/// Lays the object out in an area, whatever its angle, in the one of the three forms below that it calls for.
+void LayoutUpright(CRichChild& object, const CTextMeasurer& measurer, const CLayoutArea& area);
 
 void LayoutText(CRichChild& object, const CTextMeasurer& measurer, const CLayoutArea& area);
 /// Every track layout but the table. The track rows must have been built.

@@ -25,15 +25,9 @@ constexpr CViewTransform kTenUnitsPerPixel{
 constexpr CDiscShape kDisc{.outerRadius = 220, .innerRadius = 70, .margin = 10};
 constexpr CRect kDiscSquare{0, 0, 440, 440};
 
-void Layout(CRichChild& object, const CLayoutArea& area, const CTextMeasurer& measurer = CFakeMeasurer())
+void Layout(CRichChild& object, const CLayoutArea& area)
 {
-    BuildTrackRows(object);
-    if (object.m_strType == Kind::Text)
-        LayoutText(object, measurer, area);
-    else if (object.TextLayout() == TrackLayout::Table)
-        LayoutTrackTable(object, measurer, area);
-    else
-        LayoutTrackList(object, measurer, area);
+    LayoutUpright(object, CFakeMeasurer(), area);
 }
 
 /// Lays the object out in a box that many characters wide and shows the result, as far as it runs, on a grid of
@@ -288,7 +282,7 @@ TEST(TextLayout, FailuresAreReportedByNumber)
     const CErrorCapture errors;
     for (CRichChild object : {MakeTextObject(Kind::Text, "a|"), MakeList("1|a|2|", TrackLayout::Table),
                               MakeList("1|a|2|", TrackLayout::OneColumn)})
-        Layout(object, {{0, 0, 100, 100}}, CFailingMeasurer());
+        LayoutUpright(object, CFailingMeasurer(), {{0, 0, 100, 100}});
     EXPECT_THAT(errors.m_arrReports, ElementsAre("Error 669", "Error 672", "Error 673 - Step:1"));
 }
 
