@@ -4,9 +4,8 @@
 #include "platform/Geometry.h"
 #include "platform/Pixel.h"
 
-#include <string>
-
-// This program reads one picture and ends, so nothing is released and a failure needs no more than an empty result.
+// This program reads one picture and ends, so what the libraries hand out is not released, and a failure needs no more
+// than a result without pixels.
 
 struct DecodedPicture
 {
@@ -15,9 +14,7 @@ struct DecodedPicture
 };
 
 DecodedPicture DecodeWithToolkit(ByteView file, int format);
-/// WMF or EMF, transparent where nothing is drawn.
-DecodedPicture DecodeMetafile(ByteView file);
+DecodedPicture DecodeWmf(ByteView file);
 
-/// The size in pixels for a drawing of these proportions; empty for impossible ones.
-CSize FitMetafile(double width, double height);
-std::string WmfToSvg(ByteView file);
+bool IsEmf(ByteView file);
+DecodedPicture DecodeEmf(ByteView file);

@@ -18,6 +18,13 @@ ByteView MapInput()
     return data == MAP_FAILED ? ByteView() : ByteView(static_cast<const std::uint8_t*>(data), size);
 }
 
+DecodedPicture Decode(ByteView file, int format)
+{
+    if (format != kImageWmf)
+        return DecodeWithToolkit(file, format);
+    return IsEmf(file) ? DecodeEmf(file) : DecodeWmf(file);
+}
+
 bool WritePicture(const DecodedPicture& picture)
 {
     std::FILE* output = fdopen(kDecoderOutput, "wb");
@@ -34,7 +41,6 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
 
     EnterSandbox(file.size());
-    const int format = std::atoi(argv[1]);
-    const DecodedPicture picture = format == kImageWmf ? DecodeMetafile(file) : DecodeWithToolkit(file, format);
+    const DecodedPicture picture = Decode(file, std::atoi(argv[1]));
     return !picture.pixels.empty() && WritePicture(picture) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
