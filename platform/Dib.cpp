@@ -63,6 +63,25 @@ std::size_t GetDibSize(CSize size)
     return kInfoHeaderSize + GetRowSize(size.cx) * size.cy;
 }
 
+Bytes MakeIconFile(const CRaster& raster)
+{
+    constexpr int kMaxSide = 256, kIconType = 1, kDirectorySize = 22, kPlanesOffset = 12;
+    const CSize size = raster.GetSize();
+    if (size.cx > kMaxSide || size.cy > kMaxSide)
+        return {};
+
+    // The rows are followed by a mask of one bit a pixel, and the header counts the height of both.
+    Bytes dib = MakeDib(raster);
+    dib.resize(dib.size() + (size.cx + 31) / 32 * 4 * size.cy);
+    Bytes file;
+    AppendLittleEndian<std::uint16_t>(file, {0, kIconType, 1});
+    AppendLittleEndian<std::uint8_t>(file, {size.cx % kMaxSide, size.cy % kMaxSide, 0, 0});
+    AppendLittleEndian<std::uint16_t>(file, {1, kBytesPerPixel * 8});
+    AppendLittleEndian<std::uint32_t>(file, {std::ssize(dib), kDirectorySize, kInfoHeaderSize, size.cx, 2 * size.cy});
+    file.insert(file.end(), dib.begin() + kPlanesOffset, dib.end());
+    return file;
+}
+
 Bytes DibToBmpFile(ByteView dib)
 {
     const std::int64_t rowsOffset = GetRowsOffset(dib);

@@ -1,4 +1,6 @@
+#include "platform/Dib.h"
 #include "platform/ImageCodecs.h"
+#include "platform/LittleEndian.h"
 #include "platform/WxImageHandlers.h"
 
 #include <wx/log.h>
@@ -10,7 +12,6 @@
 namespace
 {
 constexpr int kJpegQuality = 95;
-constexpr int kMaxIconSide = 256;
 constexpr std::size_t kMaxGifColors = 256;
 
 wxImage ToWxImage(const CRaster& raster)
@@ -57,19 +58,14 @@ bool SetGifPalette(wxImage& image, const CRaster& raster)
 /// False when the format cannot hold the picture.
 bool PrepareForFormat(wxImage& image, const CRaster& raster, int format)
 {
-    if (image.HasAlpha())
-        return format == kImagePng;
-    if (format == kImageIco)
-        return image.GetWidth() <= kMaxIconSide && image.GetHeight() <= kMaxIconSide;
     if (format == kImageGif)
         return SetGifPalette(image, raster);
     if (format == kImageJpeg)
         image.SetOption(wxIMAGE_OPTION_QUALITY, kJpegQuality);
     return true;
 }
-} // namespace
 
-Bytes EncodeRaster(const CRaster& raster, int format)
+Bytes EncodeWithToolkit(const CRaster& raster, int format)
 {
     const wxLogNull silence;
     const auto handler = MakeImageHandler(format);
@@ -83,4 +79,57 @@ Bytes EncodeRaster(const CRaster& raster, int format)
     Bytes bytes(stream.GetLength());
     stream.CopyTo(bytes.data(), bytes.size());
     return bytes;
+}
+
+void AppendPcxLine(Bytes& file, const Bytes& line)
+{
+    constexpr int kRunMark = 0xC0, kLongestRun = 0x3F;
+    for (auto at = line.begin(); at != line.end();)
+    {
+        int run = 1;
+        while (run < kLongestRun && at + run != line.end() && at[run] == *at)
+            ++run;
+        if (run > 1 || *at >= kRunMark)
+            file.push_back(kRunMark | run);
+        file.push_back(*at);
+        at += run;
+    }
+}
+
+Bytes MakePcxFile(const CRaster& raster)
+{
+    constexpr int kSignature = 10, kVersion = 5, kRunLengthEncoded = 1, kBitsPerPlane = 8, kDotsPerInch = 96;
+    constexpr int kPlanesOffset = 65, kPlanes = 3, kInColor = 1, kHeaderSize = 128;
+    const CSize size = raster.GetSize();
+    Bytes line(size.cx + size.cx % 2);
+
+    Bytes file{kSignature, kVersion, kRunLengthEncoded, kBitsPerPlane};
+    AppendLittleEndian<std::uint16_t>(file, {0, 0, size.cx - 1, size.cy - 1, kDotsPerInch, kDotsPerInch});
+    file.resize(kPlanesOffset);
+    file.push_back(kPlanes);
+    AppendLittleEndian<std::uint16_t>(file, {std::ssize(line), kInColor});
+    file.resize(kHeaderSize);
+
+    for (int y = 0; y < size.cy; ++y)
+        for (const auto channelOf : {RedOf, GreenOf, BlueOf})
+        {
+            const auto row = raster.GetRow(y);
+            std::transform(row.begin(), row.end(), line.begin(),
+                           [=](Pixel pixel) { return channelOf(ColorOf(pixel)); });
+            AppendPcxLine(file, line);
+        }
+    return file;
+}
+} // namespace
+
+Bytes EncodeRaster(const CRaster& raster, int format)
+{
+    if (raster.GetTransparency() != ETransparency::None && format != kImagePng)
+        return {};
+    // The toolkit's writers of these two leave stray memory in the file, and the first also changes colours.
+    if (format == kImageIco)
+        return MakeIconFile(raster);
+    if (format == kImagePcx)
+        return MakePcxFile(raster);
+    return EncodeWithToolkit(raster, format);
 }

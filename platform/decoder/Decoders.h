@@ -14,6 +14,7 @@ struct DecodedPicture
 };
 
 DecodedPicture DecodeWithToolkit(ByteView file, int format);
+DecodedPicture DecodeBmp(ByteView file);
 DecodedPicture DecodeWmf(ByteView file);
 
 bool IsEmf(ByteView file);

@@ -20,9 +20,9 @@ ByteView MapInput()
 
 DecodedPicture Decode(ByteView file, int format)
 {
-    if (format != kImageWmf)
-        return DecodeWithToolkit(file, format);
-    return IsEmf(file) ? DecodeEmf(file) : DecodeWmf(file);
+    if (format == kImageWmf)
+        return IsEmf(file) ? DecodeEmf(file) : DecodeWmf(file);
+    return format == kImageBmp ? DecodeBmp(file) : DecodeWithToolkit(file, format);
 }
 
 bool WritePicture(const DecodedPicture& picture)

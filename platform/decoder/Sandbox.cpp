@@ -18,11 +18,12 @@ constexpr rlim_t kMemoryPerPixel = 12;
 constexpr rlim_t kBaseSeconds = 3;
 constexpr rlim_t kPixelsPerSecond = 10'000'000;
 
+// clang-format off
 constexpr const char* kHarmlessCalls[] = {
     // Memory
     "brk", "madvise", "mmap", "mmap2", "mprotect", "mremap", "munmap",
     // Open files
-    "_llseek", "close", "fadvise64", "fcntl", "fcntl64", "lseek", "pread64", "read", "write", "writev",
+    "_llseek", "close", "fadvise64", "lseek", "pread64", "read", "write", "writev",
     // Looking for fonts
     "access", "faccessat", "faccessat2", "fstat", "fstat64", "fstatat64", "fstatfs", "getcwd", "getdents64",
     "newfstatat", "readlink", "readlinkat", "stat", "statx",
@@ -30,7 +31,9 @@ constexpr const char* kHarmlessCalls[] = {
     "exit", "exit_group", "futex", "futex_time64", "rseq", "rt_sigaction", "rt_sigprocmask", "rt_sigreturn",
     "sched_getaffinity", "sched_yield", "set_robust_list", "sigaltstack",
     // Facts about the process and the machine
-    "clock_gettime", "getegid", "geteuid", "getgid", "getpid", "getrandom", "gettid", "getuid", "sysinfo", "uname"};
+    "clock_gettime", "getegid", "geteuid", "getgid", "getpid", "getrandom", "gettid", "getuid", "sysinfo", "uname",
+};
+// clang-format on
 
 void SetLimit(int resource, rlim_t value)
 {
@@ -51,6 +54,8 @@ void FilterSystemCalls()
     for (const char* name : kHarmlessCalls)
         seccomp_rule_add(filter, SCMP_ACT_ALLOW, seccomp_syscall_resolve_name(name), 0);
     AllowWhen(filter, SCMP_SYS(openat), 2, O_ACCMODE | O_CREAT | O_TRUNC, O_RDONLY);
+    for (const int command : {F_GETFD, F_SETFD, F_GETFL})
+        AllowWhen(filter, SCMP_SYS(fcntl), 1, ~scmp_datum_t{0}, command);
     AllowWhen(filter, SCMP_SYS(clone), 0, CLONE_THREAD, CLONE_THREAD);
     seccomp_load(filter);
     seccomp_release(filter);

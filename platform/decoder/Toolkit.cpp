@@ -7,7 +7,13 @@
 
 namespace
 {
-std::vector<Pixel> ToPixels(wxImage& image)
+Pixel FromPremultiplied(COLORREF color, unsigned alpha)
+{
+    const auto held = [alpha](unsigned channel) { return std::min(channel, alpha); };
+    return alpha << 24 | held(RedOf(color)) << 16 | held(GreenOf(color)) << 8 | held(BlueOf(color));
+}
+
+std::vector<Pixel> ToPixels(wxImage& image, bool premultiplied)
 {
     if (image.HasMask() && !image.HasAlpha())
         image.InitAlpha();
@@ -17,7 +23,8 @@ std::vector<Pixel> ToPixels(wxImage& image)
     for (Pixel& pixel : pixels)
     {
         const COLORREF color = MakeColor(rgb[0], rgb[1], rgb[2]);
-        pixel = alpha ? MakePixel(color, *alpha++) : MakePixel(color);
+        const unsigned opacity = alpha ? *alpha++ : kOpaque;
+        pixel = premultiplied ? FromPremultiplied(color, opacity) : MakePixel(color, opacity);
         rgb += 3;
     }
     return pixels;
@@ -39,5 +46,6 @@ DecodedPicture DecodeWithToolkit(ByteView file, int format)
     const CSize size{image.GetWidth(), image.GetHeight()};
     if (!IsImageSizeAllowed(size, GetPixelLimit(file.size())))
         return {};
-    return {size, ToPixels(image)};
+    // libtiff has already multiplied the colours by the alpha.
+    return {size, ToPixels(image, format == kImageTiff)};
 }

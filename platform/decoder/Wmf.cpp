@@ -26,7 +26,8 @@ void CreatePainter(wmfAPI* api, Playback& playback, const wmfDC& dc)
 
     const wmfPlaceableMetaHeader& header = api->PlaceableMetaHeader;
     if (hasWindow && api->File->placeable && header.Right != header.Left && header.Bottom != header.Top)
-        playback.painter.emplace(api, frame, std::abs(header.Right - header.Left), std::abs(header.Bottom - header.Top));
+        playback.painter.emplace(api, frame, std::abs(header.Right - header.Left),
+                                 std::abs(header.Bottom - header.Top));
     else
         playback.painter.emplace(api, frame, std::abs((frame.BR.x - frame.TL.x) / dc.pixel_width),
                                  std::abs((frame.BR.y - frame.TL.y) / dc.pixel_height));

@@ -13,6 +13,7 @@ constexpr auto AppendLongs = AppendLittleEndian<std::uint32_t>;
 
 constexpr int kNullPen = 5;
 constexpr int kSolidBrush = 0;
+constexpr int kSelectEmfObject = 37;
 
 CRect GetQuarter(CSize size, int quarter)
 {
@@ -37,10 +38,34 @@ void AddGrain(CRaster& raster)
         pixel += (static_cast<int>(random() % (2 * kGrain + 1)) - kGrain) * 0x010101;
 }
 
-void AddEmfRecord(Bytes& records, int type, std::initializer_list<std::int64_t> longs)
+void AddEmfRecord(Bytes& records, int type, std::initializer_list<std::int64_t> longs, Bytes data = {})
 {
-    AppendLongs(records, {type, 4 * (std::ssize(longs) + 2)});
+    data.resize((data.size() + 3) / 4 * 4);
+    AppendLongs(records, {type, 4 * (std::ssize(longs) + 2) + std::ssize(data)});
     AppendLongs(records, longs);
+    records.insert(records.end(), data.begin(), data.end());
+}
+
+Bytes ToUtf16(std::string_view ascii, std::size_t leastSize = 0)
+{
+    Bytes bytes;
+    for (const char character : ascii)
+        AppendWords(bytes, {character});
+    bytes.resize(std::max(leastSize, bytes.size()));
+    return bytes;
+}
+
+void AddEmfText(Bytes& records, int fontHandle, std::string_view text)
+{
+    constexpr int kCreateFont = 82, kTextOut = 84;
+    constexpr int kHeight = 20, kFontNamesSize = 292, kTextOffset = 76;
+    AddEmfRecord(records, kCreateFont, {fontHandle, -kHeight, 0, 0, 0, 0, 0, 0}, ToUtf16("Arial", kFontNamesSize));
+    AddEmfRecord(records, kSelectEmfObject, {fontHandle});
+    // The characters are followed by their advances, all 0.
+    const std::int64_t advances = (std::ssize(text) + 1) / 2 * 4;
+    AddEmfRecord(records, kTextOut,
+                 {0, 0, 0, 0, 1, 0, 0, 0, 0, std::ssize(text), kTextOffset, 0, 0, 0, 0, 0, kTextOffset + advances},
+                 ToUtf16(text, advances + 4 * text.size()));
 }
 } // namespace
 
@@ -61,23 +86,24 @@ Bytes MakePictureFile(int format, CSize size)
     return EncodeRaster(*raster, format);
 }
 
-Bytes MakeEmfFile(CSize size)
+Bytes MakeEmfFile(CSize size, std::string_view text)
 {
-    constexpr int kHeader = 1, kEnd = 14, kSelectObject = 37, kCreateBrush = 39, kRectangle = 43;
+    constexpr int kHeader = 1, kEnd = 14, kCreateBrush = 39, kRectangle = 43;
     constexpr std::int64_t kStockNullPen = 0x80000008, kSignature = 0x464D4520, kVersion = 0x10000;
-    constexpr int kHeaderSize = 88, kRecordCount = 15, kHandleCount = 5;
+    constexpr int kHeaderSize = 88, kRecordCount = 18, kHandleCount = 6;
     // A reference screen of 1000 pixels and 250 mm; the frame is in hundredths of a millimetre.
     constexpr int kScreenPixels = 1000, kScreenMillimetres = 250, kFrameUnitsPerPixel = 25;
 
     Bytes records;
-    AddEmfRecord(records, kSelectObject, {kStockNullPen});
+    AddEmfRecord(records, kSelectEmfObject, {kStockNullPen});
     for (int quarter = 0; quarter < 4; ++quarter)
     {
         const CRect rect = GetQuarter(size, quarter);
         AddEmfRecord(records, kCreateBrush, {quarter + 1, kSolidBrush, kQuarterColors[quarter], 0});
-        AddEmfRecord(records, kSelectObject, {quarter + 1});
+        AddEmfRecord(records, kSelectEmfObject, {quarter + 1});
         AddEmfRecord(records, kRectangle, {rect.left, rect.top, rect.right, rect.bottom});
     }
+    AddEmfText(records, kHandleCount - 1, text);
     AddEmfRecord(records, kEnd, {0, 16, 20});
 
     Bytes file;

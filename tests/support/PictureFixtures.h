@@ -15,8 +15,8 @@ inline constexpr std::array<COLORREF, 4> kQuarterColors = {MakeColor(200, 30, 30
 /// A metafile decodes to the proportions of the size, not to the size itself. An icon has at most 256 pixels a side.
 Bytes MakePictureFile(int format, CSize size);
 
-/// The same picture as an enhanced metafile.
-Bytes MakeEmfFile(CSize size);
+/// The same picture as an enhanced metafile, with a small text at the top left.
+Bytes MakeEmfFile(CSize size, std::string_view text = {});
 
 /// Puts a Windows metafile together, record by record.
 class CWmfBuilder

@@ -1,0 +1,76 @@
+#include "app/Archive.h"
+#include "app/ImageBlock.h"
+#include "app/RichChild.h"
+#include "platform/Canvas.h"
+#include "platform/Dib.h"
+#include "platform/Image.h"
+#include "tests/fuzz/Fuzzer.h"
+#include "tests/support/PictureFixtures.h"
+
+#include <cairo.h>
+
+#include <cstdlib>
+
+// An input is one byte that picks the format, and then the file.
+
+namespace
+{
+#ifdef FUZZ_DECODER_PROCESS
+constexpr int kFormats[] = {kImageBmp, kImageIco, kImagePcx, kImageWmf, kImageGif, kImageTiff};
+#else
+constexpr int kFormats[] = {kImageJpeg, kImagePng};
+#endif
+
+// Larger pictures would take the time and show nothing new.
+constexpr int kMaxUsedPixels = 100'000;
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void Use(CRichChild& object)
+{
+    CxImage& picture = *object.m_pPicture;
+    const auto canvas = CCanvas::Create({40, 30});
+    picture.Draw2(*canvas, CRect{-5, -5, 100'000, 20});
+    picture.DrawCached(*canvas, canvas->GetBounds());
+    Require(cairo_status(canvas->GetContext()) == CAIRO_STATUS_SUCCESS);
+    Require(picture.GetDIB().size() == picture.GetSize());
+
+    picture.SetTransColor(kWhite);
+    picture.AlphaStrip();
+    CArchive archive;
+    Require(SerializeImageBlock(archive, object));
+}
+} // namespace
+
+std::vector<Bytes> MakeSeeds()
+{
+    std::vector<Bytes> seeds;
+    for (std::uint8_t choice = 0; choice < std::size(kFormats); ++choice)
+    {
+        const auto add = [&](Bytes file) {
+            file.insert(file.begin(), choice);
+            seeds.push_back(std::move(file));
+        };
+        add(MakePictureFile(kFormats[choice], {17, 10}));
+        if (kFormats[choice] == kImageWmf)
+            add(MakeEmfFile({17, 10}, "Text"));
+    }
+    return seeds;
+}
+
+void FuzzOne(ByteView input)
+{
+    if (input.empty())
+        return;
+    DibToBmpFile(input);
+
+    CRichChild object;
+    object.m_pPicture = std::make_shared<CxImage>(input.subspan(1), kFormats[input[0] % std::size(kFormats)]);
+    if (object.m_pPicture->IsValid() &&
+        object.m_pPicture->GetWidth() * object.m_pPicture->GetHeight() <= kMaxUsedPixels)
+        Use(object);
+}
