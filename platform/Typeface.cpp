@@ -45,9 +45,9 @@ CTypeface& CTypeface::Get(const LOGFONT& font)
 
 CTypeface& CTypeface::Get(std::string_view face, bool bold, bool italic)
 {
-    static std::map<std::tuple<std::string, bool, bool>, CTypeface, std::less<>> typefaces;
+    static std::map<std::tuple<std::string, bool, bool>, CTypeface> typefaces;
 
-    if (const auto found = typefaces.find(std::tuple(face, bold, italic)); found != typefaces.end())
+    if (const auto found = typefaces.find({std::string(face), bold, italic}); found != typefaces.end())
         return found->second;
     const std::string name(typefaces.size() < kMaxTypefaces ? face : LOGFONT::kDefaultFace);
     return typefaces.try_emplace({name, bold, italic}, name, bold, italic).first->second;
