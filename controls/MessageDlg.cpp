@@ -74,7 +74,6 @@ void CMessageDlg::OnInitDialog(bool offerDontShow)
                                                  .checkBoxSize = m_pDontShow ? FromWx(m_pDontShow->GetSize()) : CSize{},
                                                  .minimumWidth = kMinimumWidth});
 
-    SetClientSize(layout.clientSize.cx, layout.clientSize.cy);
     text->Move(ToWx(layout.text.TopLeft()));
     if (m_pDontShow)
         m_pDontShow->Move(ToWx(layout.checkBox.TopLeft()));
@@ -90,6 +89,8 @@ void CMessageDlg::OnInitDialog(bool offerDontShow)
             button->SetFocus();
         }
     }
+    // Last, because a window that is sized while it has only one child stretches that child to fill it.
+    SetClientSize(layout.clientSize.cx, layout.clientSize.cy);
 }
 
 wxWindow* CMessageDlg::CreateText()

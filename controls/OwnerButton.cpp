@@ -14,6 +14,7 @@ namespace
 constexpr COLORREF kFaceColor = 0xD0D0D0;
 constexpr COLORREF kShadowColor = 0x707070;
 constexpr COLORREF kHighlightColor = kWhite;
+constexpr COLORREF kFocusColor = MakeColor(0x70, 0x8C, 0xB4);
 
 constexpr int kImageMargin = 3;
 constexpr int kCaptionIndent = 7;
@@ -172,7 +173,7 @@ void COwnerButton::PaintBorder(wxDC& dc) const
     else if (m_bHot)
         Draw3dRect(border, GetBounds(), kHighlightColor, kShadowColor);
     if (HasFocus())
-        border.DrawFrame(GetBounds().Inflated(-kFocusInset), {kShadowColor, EPenStyle::Dot});
+        border.DrawFrame(GetBounds().Inflated(-kFocusInset), {kFocusColor});
 }
 
 CRect COwnerButton::PaintIcon(wxDC& dc) const
@@ -199,17 +200,17 @@ void COwnerButton::PaintCaption(wxDC& dc, const CRect& room) const
     const CSize size = FromWx(dc.GetMultiLineTextExtent(caption));
     const CPoint margin{m_bCaptionCentered ? (room.Width() - size.cx) / 2 : kCaptionIndent,
                         (room.Height() - size.cy) / 2};
-    PaintInk([&](CPoint offset, const wxColour& color) {
-        dc.SetTextForeground(color);
+    PaintInk([&](CPoint offset, COLORREF color) {
+        dc.SetTextForeground(ToWx(color));
         dc.DrawLabel(caption, ToWx(CRect::At(room.TopLeft() + margin + offset, size)), wxALIGN_CENTER_HORIZONTAL);
     });
 }
 
-void COwnerButton::PaintInk(const std::function<void(CPoint, const wxColour&)>& draw) const
+void COwnerButton::PaintInk(const std::function<void(CPoint, COLORREF)>& draw) const
 {
     if (!IsEnabled())
-        draw(kOnePixelIn, ToWx(kHighlightColor));
-    draw({}, ToWx(IsEnabled() ? kBlack : kShadowColor));
+        draw(kOnePixelIn, kHighlightColor);
+    draw({}, IsEnabled() ? kBlack : kShadowColor);
 }
 
 // While the left button is down the window it went down on gets every mouse event, so nothing needs capturing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Color.h"
 #include "platform/Geometry.h"
 
 #include <wx/bitmap.h>
@@ -54,7 +55,7 @@ protected:
     /// How far the icon and the caption are pushed in.
     CPoint GetPressedOffset() const;
     /// Draws in the caption's colour, or embossed while the button is disabled.
-    void PaintInk(const std::function<void(CPoint offset, const wxColour& color)>& draw) const;
+    void PaintInk(const std::function<void(CPoint offset, COLORREF color)>& draw) const;
 
 private:
     void PaintBorder(wxDC& dc) const;

@@ -2,6 +2,7 @@
 
 #include "app/OrvelleApp.h"
 #include "frame/MainFrame.h"
+#include "platform/Screen.h"
 #include "platform/SkinStyle.h"
 #include "platform/WxConversions.h"
 #include "res/IconIndices.h"
@@ -57,6 +58,9 @@ CSkinDialog::CSkinDialog(wxWindow* parent, const wxString& title, CSize clientSi
 
 int CSkinDialog::DoModal()
 {
+    // A parent that reached the screen after its dialog would cover it.
+    if (GetParent())
+        WaitUntilOnScreen(*GetParent());
     PlaceWindow();
     return ShowModal();
 }

@@ -3,14 +3,12 @@
 #include "canvas/TimerIds.h"
 #include "platform/CatchAll.h"
 #include "platform/Resources.h"
+#include "platform/Screen.h"
 #include "platform/WxConversions.h"
 #include "res/ResourceIds.h"
 
 #include <wx/dcclient.h>
-#include <wx/evtloop.h>
 #include <wx/region.h>
-
-#include <thread>
 
 namespace
 {
@@ -20,7 +18,6 @@ using namespace std::chrono_literals;
 constexpr long kStyle = wxBORDER_NONE | wxFRAME_SHAPED | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP;
 /// A desktop that keeps the window back (a locked screen, another workspace) must not hold up the start.
 constexpr auto kLongestPaintWait = 500ms;
-constexpr auto kPaintPollTime = 1ms;
 
 wxRegion ToWxRegion(const CRegion& region)
 {
@@ -77,14 +74,7 @@ bool CSplashDlg::IsShown() const
 
 void CSplashDlg::WaitForPaint()
 {
-    const wxEventLoopGuarantor loop;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestPaintWait;
-    while (IsShown() && !m_bPainted && std::chrono::steady_clock::now() < deadline)
-    {
-        std::this_thread::sleep_for(kPaintPollTime);
-        // No input and no idle work: the rest of the program does not exist yet.
-        wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
-    }
+    WaitForDesktop([this] { return !IsShown() || m_bPainted; }, kLongestPaintWait);
 }
 
 void CSplashDlg::OnPaint(wxPaintEvent&)

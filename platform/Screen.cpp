@@ -2,10 +2,13 @@
 
 #include <gtk/gtk.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/fontenum.h>
+#include <wx/window.h>
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 int GetScreenResolution()
 {
@@ -23,6 +26,36 @@ wxRect GetWorkArea()
 bool IsFontInstalled(const char* family)
 {
     return wxFontEnumerator::IsValidFacename(family);
+}
+
+void WaitForDesktop(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    constexpr std::chrono::milliseconds kPollTime{1};
+    const wxEventLoopGuarantor loop;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(kPollTime);
+        wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
+    }
+}
+
+void WaitUntilOnScreen(const wxWindow& window)
+{
+    // The toolkit itself gives up on a silent desktop after one second.
+    constexpr std::chrono::seconds kLongestWait{2};
+    GtkWidget* widget = window.GetHandle();
+    if (gtk_widget_get_visible(widget))
+        return;
+
+    bool drawn = false;
+    const auto onDraw = +[](GtkWidget*, cairo_t*, bool* flag) -> gboolean {
+        *flag = true;
+        return FALSE;
+    };
+    const gulong handler = g_signal_connect(widget, "draw", G_CALLBACK(onDraw), &drawn);
+    WaitForDesktop([&drawn] { return drawn; }, kLongestWait);
+    g_signal_handler_disconnect(widget, handler);
 }
 
 void PreferX11()

@@ -2,6 +2,11 @@
 
 #include <wx/gdicmn.h>
 
+#include <chrono>
+#include <functional>
+
+class wxWindow;
+
 inline constexpr int kStandardResolution = 96;
 
 /// The desktop's logical dots per inch.
@@ -12,6 +17,13 @@ wxRect GetWorkArea();
 
 /// Whether a font family of that name is installed, as opposed to being substituted.
 bool IsFontInstalled(const char* family);
+
+/// Lets windows appear and paint until the condition holds or the time is up. No input or idle work is handled.
+void WaitForDesktop(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+
+/// The toolkit counts a new top-level window as shown while it is still asking the desktop about its frame. This
+/// waits until such a window has its place on the screen.
+void WaitUntilOnScreen(const wxWindow& window);
 
 /// Has the toolkit use X11 where it can, on a Wayland desktop through XWayland: only there can a program place its
 /// windows and give them a shape. To be called before the toolkit starts.

@@ -16,7 +16,7 @@ constexpr char kStyleSheet[] = R"(
     .skin > label:disabled, .skin widget > label:disabled,
     .skin checkbutton label:disabled, .skin radiobutton label:disabled { color: #707070; }
     .skin checkbutton, .skin radiobutton { min-height: 0; padding: 0; outline-color: #505050; outline-offset: -1px; }
-    .skin checkbutton check, .skin radiobutton radio { min-width: 12px; min-height: 12px; margin: 0; }
+    .skin checkbutton check, .skin radiobutton radio { min-width: 12px; min-height: 12px; margin: 0 4px 0 0; }
     .skin entry, .skin combobox button { min-width: 0; min-height: 0; padding: 1px 3px; }
 )";
 
@@ -42,6 +42,10 @@ void ApplySkinStyle(wxWindow& window)
 wxSize GetSmallestSize(const wxWindow& control)
 {
     GtkWidget* widget = control.GetHandle();
+    // A label would offer to break at every word.
+    if (GTK_IS_LABEL(widget))
+        return control.GetBestSize();
+
     // The size that the control was last given would count as its least.
     wxSize given;
     gtk_widget_get_size_request(widget, &given.x, &given.y);

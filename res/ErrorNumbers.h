@@ -133,6 +133,10 @@ enum class EError
     // Main frame
 
     // Buttons
+    ButtonMenuShowMenu = 894,
+    ButtonMenuAddItem = 896,
+    ButtonMenuSelectIndex = 901,
+    ButtonMenuPaint = 905,
 
     // Dialogs
     AboutInit = 197,
