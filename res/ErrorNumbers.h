@@ -131,6 +131,27 @@ enum class EError
     SetTextMargin = 820,
 
     // Main frame
+    FrameCreate = 174,
+    IsBarStateValid = 175,
+    FrameDestroyWindow = 176,
+    LoadImageList = 178,
+    ToggleImagesBar = 182,
+    ToggleMainBar = 186,
+    CheckSnapToGrid = 190,
+    CheckShowGrid = 191,
+    UpdateMainToolbarButtons = 192,
+    FrameDestroy = 505,
+    ToggleColorBar = 596,
+    TogglePropertiesBar = 600,
+    OpenInsertMenu = 858,
+    InsertArtist = 927,
+    InsertTitle = 928,
+    InsertTrackList = 929,
+    InsertYear = 930,
+    InsertTime = 931,
+    InsertGenre = 932,
+    InsertText = 933,
+    InsertImage = 934,
 
     // Buttons
     ButtonMenuShowMenu = 894,

@@ -22,3 +22,12 @@ enum EResourceId
     IDB_GRIP = 429,
     IDB_NEW_DOCUMENT_ICONS = 433,
 };
+
+/// The main window's bars, as the saved layout names them.
+enum EBarId
+{
+    IDW_COLOR_BAR = 1053,
+    IDW_MAIN_TOOLBAR = 1054,
+    IDW_IMAGES_BAR = 1057,
+    IDW_PROPERTIES_BAR = 1060,
+};

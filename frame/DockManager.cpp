@@ -1,0 +1,162 @@
+#include "frame/DockManager.h"
+
+#include "frame/BarPainting.h"
+#include "frame/DockArt.h"
+#include "platform/Screen.h"
+#include "platform/WxConversions.h"
+
+#include <wx/aui/floatpane.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
+
+static_assert(int{CBarState::kTop} == wxAUI_DOCK_TOP && int{CBarState::kRight} == wxAUI_DOCK_RIGHT &&
+              int{CBarState::kBottom} == wxAUI_DOCK_BOTTOM && int{CBarState::kLeft} == wxAUI_DOCK_LEFT);
+
+namespace
+{
+/// This far inside a floating bar's corner lies its title, which the user has to be able to reach.
+constexpr int kTitleInset = 10;
+
+wxString GetPaneName(int id)
+{
+    return std::to_string(id);
+}
+
+/// A dock forgets its width when its last bar leaves it, so the bar has to know.
+void RememberDockedWidth(wxAuiPaneInfo& pane)
+{
+    if (pane.IsResizable() && pane.IsDocked() && pane.IsShown() && pane.rect.width > 0)
+        pane.best_size.x = pane.rect.width;
+}
+
+CBarState GetBarState(wxAuiPaneInfo& pane)
+{
+    RememberDockedWidth(pane);
+    return {.id = pane.window->GetId(),
+            .shown = pane.IsShown(),
+            .floating = pane.IsFloating(),
+            .side = static_cast<CBarState::ESide>(pane.dock_direction),
+            .layer = pane.dock_layer,
+            .row = pane.dock_row,
+            .position = pane.dock_pos,
+            .dockedWidth = pane.best_size.x,
+            .floatingPosition = FromWx(pane.floating_pos),
+            .floatingSize = FromWx(pane.floating_size)};
+}
+
+/// The screen that a bar was left on may be gone.
+wxPoint KeepOnScreen(wxPoint position)
+{
+    const bool reachable = wxDisplay::GetFromPoint(position + wxPoint(kTitleInset, kTitleInset)) != wxNOT_FOUND;
+    return reachable ? position : GetWorkArea().GetPosition() + GetWorkArea().GetSize() / 4;
+}
+} // namespace
+
+CDockManager::CDockManager(wxFrame& frame, wxWindow& view) : wxAuiManager(&frame)
+{
+    SetArtProvider(new CDockArt);
+    AddPane(&view, wxAuiPaneInfo().Name("View").CenterPane());
+    Bind(wxEVT_AUI_RENDER, &CDockManager::PaintDockArea, this);
+    Bind(wxEVT_AUI_PANE_CLOSE, [](wxAuiManagerEvent& event) { RememberDockedWidth(*event.GetPane()); });
+}
+
+void CDockManager::AddBar(wxWindow& bar, const wxAuiPaneInfo& pane)
+{
+    AddPane(&bar, wxAuiPaneInfo(pane).Name(GetPaneName(bar.GetId())));
+    m_arrDefaults.push_back(GetBarState(GetPane(&bar)));
+}
+
+void CDockManager::DestroyBar(wxWindow& bar)
+{
+    std::erase_if(m_arrDefaults, [&](const CBarState& state) { return state.id == bar.GetId(); });
+    DetachPane(&bar);
+    bar.Destroy();
+}
+
+void CDockManager::ShowBar(wxWindow& bar, bool show)
+{
+    wxAuiPaneInfo& pane = GetPane(&bar);
+    RememberDockedWidth(pane);
+    pane.Show(show);
+    Update();
+}
+
+void CDockManager::FitToolbar(wxWindow& bar)
+{
+    wxAuiPaneInfo& pane = GetPane(&bar);
+    pane.BestSize(bar.GetMinSize()).FloatingSize(wxDefaultSize);
+    if (pane.frame)
+        pane.frame->SetClientSize(pane.best_size);
+    Update();
+}
+
+std::vector<CBarState> CDockManager::GetBarStates()
+{
+    std::vector<CBarState> states;
+    for (const CBarState& bar : m_arrDefaults)
+        states.push_back(GetBarState(GetBarPane(bar.id)));
+    return states;
+}
+
+bool CDockManager::Accepts(const CBarState& state)
+{
+    const wxAuiPaneInfo& pane = GetBarPane(state.id);
+    const bool across = state.side == CBarState::kTop || state.side == CBarState::kBottom;
+    return pane.IsOk() && (across ? pane.IsTopDockable() : pane.IsLeftDockable());
+}
+
+void CDockManager::SetBarStates(const std::vector<CBarState>& states)
+{
+    for (const CBarState& fallback : m_arrDefaults)
+    {
+        const auto state = std::ranges::find(states, fallback.id, &CBarState::id);
+        ApplyBarState(state != states.end() ? *state : fallback);
+    }
+    // Only a new dock takes its width from its bar.
+    m_uiParts.Clear();
+    m_docks.Clear();
+    Update();
+}
+
+void CDockManager::ApplyBarState(const CBarState& state)
+{
+    wxAuiPaneInfo& pane = GetBarPane(state.id);
+    pane.Direction(state.side).Layer(state.layer).Row(state.row).Position(state.position);
+    pane.SetFlag(wxAuiPaneInfo::optionFloating, state.floating);
+    pane.Show(state.shown && (!state.floating || m_frame->IsShown()));
+    if (state.floating)
+        pane.FloatingPosition(KeepOnScreen(ToWx(state.floatingPosition)));
+    if (pane.IsResizable())
+    {
+        wxSize floatingSize(state.floatingSize.cx, state.floatingSize.cy);
+        floatingSize.DecTo(GetWorkArea().GetSize());
+        floatingSize.IncTo(pane.min_size);
+        pane.FloatingSize(floatingSize);
+        pane.best_size.x = std::max(state.dockedWidth, pane.min_size.x);
+    }
+}
+
+wxAuiFloatingFrame* CDockManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)
+{
+    wxAuiFloatingFrame* frame = wxAuiManager::CreateFloatingFrame(parent, pane);
+    frame->GetAuiManager().SetArtProvider(new CDockArt);
+    frame->GetAuiManager().Bind(wxEVT_AUI_RENDER, &CDockManager::PaintDockArea, this);
+    return frame;
+}
+
+wxAuiPaneInfo& CDockManager::GetBarPane(int id)
+{
+    return GetPane(GetPaneName(id));
+}
+
+void CDockManager::PaintDockArea(wxAuiManagerEvent& event)
+{
+    wxWindow& window = *event.GetManager()->GetManagedWindow();
+    // The toolkit also draws at once after each change of the layout, which GTK 3 does not reliably show.
+    if (!dynamic_cast<wxPaintDC*>(event.GetDC()))
+        return window.Refresh(false);
+
+    CDC dc(*event.GetDC());
+    TileBar(dc, window);
+    event.Skip();
+}

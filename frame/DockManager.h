@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frame/BarState.h"
+
+#include <wx/aui/framemanager.h>
+
+/// Docks and floats the main window's bars around the view and paints the tile between them. A bar is known by its
+/// window id.
+class CDockManager : public wxAuiManager
+{
+public:
+    CDockManager(wxFrame& frame, wxWindow& view);
+
+    /// The pane gives the bar's default place.
+    void AddBar(wxWindow& bar, const wxAuiPaneInfo& pane);
+    void DestroyBar(wxWindow& bar);
+    bool IsBarShown(wxWindow& bar) { return GetPane(&bar).IsShown(); }
+    void ShowBar(wxWindow& bar, bool show);
+    /// Makes room for a toolbar that has changed its own size.
+    void FitToolbar(wxWindow& bar);
+
+    std::vector<CBarState> GetBarStates();
+    /// Whether that bar exists and may dock on that side.
+    bool Accepts(const CBarState& state);
+    /// Every state must be an accepted one; bars without a state go to their default places. While the main window is
+    /// hidden, floating bars are hidden too.
+    void SetBarStates(const std::vector<CBarState>& states);
+
+private:
+    wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+    wxAuiPaneInfo& GetBarPane(int id);
+    void ApplyBarState(const CBarState& state);
+    void PaintDockArea(wxAuiManagerEvent& event);
+
+    std::vector<CBarState> m_arrDefaults;
+};

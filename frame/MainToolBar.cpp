@@ -1,0 +1,105 @@
+#include "frame/MainToolBar.h"
+
+#include "frame/InsertCommands.h"
+#include "frame/MainFrame.h"
+#include "frame/MenuIds.h"
+#include "frame/ToolBarArt.h"
+#include "platform/CatchAll.h"
+#include "res/ResourceIds.h"
+
+#include <wx/menu.h>
+
+namespace
+{
+constexpr CSize kButtonSize{62, 46};
+/// The toolkit does not draw a button that touches the end of the bar.
+constexpr int kEndMargin = 2;
+} // namespace
+
+CMainToolBar::CMainToolBar(CMainFrame& frame) : wxAuiToolBar(&frame, IDW_MAIN_TOOLBAR), m_frame(frame)
+{
+    SetArtProvider(new CToolBarArt({kButtonSize.cx, kButtonSize.cy}));
+    SetMargins(0, kEndMargin, 0, 0);
+    SetToolPacking(0);
+    SetToolBorderPadding(0);
+    SetGripperVisible(true);
+    SetButtons({});
+}
+
+void CMainToolBar::SetButtons(CLabelKind kind)
+{
+    // The toolbar points at the button under the mouse.
+    m_actionItem = m_tipItem = nullptr;
+    ClearTools();
+
+    AddSideButtons(kind);
+    AddSeparator();
+    AddButton(ID_ZOOM_OUT, kZoomOutImage, "Zoom out");
+    AddButton(ID_ZOOM_IN, kZoomInImage, "Zoom in");
+    AddSeparator();
+    AddButton(ID_READ_CD, kReadCdImage, "Fill the label from the CD in a drive");
+    AddSeparator();
+    AddButton(ID_INSERT_MENU, kInsertImage, "Insert a text or an image");
+    AddSeparator();
+    AddButton(ID_TOGGLE_GUIDES, kGuidesImage, "Show or hide the guides");
+    AddSeparator();
+    AddButton(ID_UNDO, kUndoImage, "Undo the last change");
+    AddButton(ID_REDO, kRedoImage, "Redo the change that was undone");
+    AddSeparator();
+    AddButton(ID_FILE_PRINT, kPrintImage, "Print the labels");
+    Realize();
+    DoIdleUpdate();
+}
+
+void CMainToolBar::AddSideButtons(CLabelKind kind)
+{
+    if (kind.dvd)
+    {
+        AddButton(ID_SHOW_BACK, kDvdCaseImage, "Show the case cover");
+        AddButton(ID_SHOW_FRONT, kDvdBookletImage, "Show the booklet");
+    }
+    else
+    {
+        AddButton(ID_SHOW_FRONT, kFrontImage, "Show the front cover");
+        AddButton(ID_SHOW_BACK, kBackImage, "Show the back cover");
+    }
+
+    if (kind.doubleDisc)
+    {
+        AddButton(ID_SHOW_DISC1, kDisc1Image, "Show the label of disc 1");
+        AddButton(ID_SHOW_DISC2, kDisc2Image, "Show the label of disc 2");
+    }
+    else
+        AddButton(ID_SHOW_DISC1, kDiscImage, "Show the disc label");
+}
+
+void CMainToolBar::AddButton(ECommandId command, EMainToolbarImage image, const char* tooltip)
+{
+    wxAuiToolBarItem* button = AddTool(ToMenuId(command), wxString(), m_frame.m_imageListMain.GetBitmap(image), tooltip);
+    button->SetHoverBitmap(m_frame.m_imageListMainHot.GetBitmap(image));
+    button->SetDisabledBitmap(m_frame.m_imageListMainDisabled.GetBitmap(image));
+}
+
+void CMainToolBar::OpenInsertMenu()
+{
+    CatchAll(EError::OpenInsertMenu, [&] {
+        wxMenu menu;
+        for (const InsertCommand& command : kInsertCommands)
+            menu.Append(ToMenuId(command.id), command.dropDownText);
+
+        const wxRect button = GetToolRect(ToMenuId(ID_INSERT_MENU));
+        ShowInsertPressed(true);
+        const int chosen = GetPopupMenuSelectionFromUser(menu, {button.x, button.y + button.height});
+        ShowInsertPressed(false);
+        if (chosen != wxID_NONE)
+            m_frame.ExecuteCommand(FromMenuId(chosen));
+    });
+}
+
+void CMainToolBar::ShowInsertPressed(bool pressed)
+{
+    const int id = ToMenuId(ID_INSERT_MENU);
+    SetHoverItem(nullptr);
+    SetToolBitmap(id, m_frame.m_imageListMain.GetBitmap(pressed ? kInsertPressedImage : kInsertImage));
+    SetToolSticky(id, pressed);
+}
