@@ -100,7 +100,7 @@ std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format)
     CSize size;
     if (!decoder.Read(std::as_writable_bytes(std::span(&size, 1))))
         return nullptr;
-    auto raster = CRaster::Create(size, GetPixelLimit(bytes.size()));
+    auto raster = CRaster::Create(size, GetPixelLimit(bytes.size(), format));
     if (!raster || !decoder.Read(std::as_writable_bytes(raster->GetPixels())))
         return nullptr;
     raster->DetectTransparency();

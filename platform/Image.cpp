@@ -6,6 +6,8 @@
 #include "platform/ImageCodecs.h"
 #include "res/Artwork.h"
 
+#include <wx/image.h>
+
 #include <utility>
 
 namespace
@@ -71,13 +73,14 @@ bool CxImage::CreateFromHBITMAP(const CCanvas& canvas)
 {
     Destroy();
     auto raster = CRaster::Create(canvas.GetSize());
-    if (!raster)
+    const wxImage image = canvas.ToImage();
+    if (!raster || !image.IsOk())
         return false;
-    for (int y = 0; y < raster->GetSize().cy; ++y)
+    const unsigned char* rgb = image.GetData();
+    for (Pixel& pixel : raster->GetPixels())
     {
-        int x = 0;
-        for (Pixel& pixel : raster->GetRow(y))
-            pixel = MakePixel(canvas.GetPixel({x++, y}));
+        pixel = MakePixel(MakeColor(rgb[0], rgb[1], rgb[2]));
+        rgb += 3;
     }
     m_pRaster = std::move(raster);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/ImageFormat.h"
 
 #include <cstdint>
 
@@ -11,11 +12,12 @@ inline constexpr std::int64_t kMaxImagePixels = 120'000'000;
 
 /// The most pixels that a file of the given size is believed to hold. A header may claim anything, but the densest
 /// real packing, deflate at one bit for each pixel, stays below 10,000 pixels in a byte.
-constexpr std::int64_t GetPixelLimit(std::size_t fileSize)
+constexpr std::int64_t GetPixelLimit(std::size_t fileSize, int format)
 {
-    constexpr std::int64_t kAlwaysAllowed = 6'000'000;
+    // The exception: a TIFF scan in black and white spends one bit on an empty row. This admits a sheet at 600 dpi.
+    const std::int64_t alwaysAllowed = format == kImageTiff ? 40'000'000 : 6'000'000;
     constexpr std::int64_t kPixelsPerByte = 10'000;
-    return std::min(kMaxImagePixels, kAlwaysAllowed + static_cast<std::int64_t>(fileSize) * kPixelsPerByte);
+    return std::min(kMaxImagePixels, alwaysAllowed + static_cast<std::int64_t>(fileSize) * kPixelsPerByte);
 }
 
 constexpr bool IsImageSizeAllowed(CSize size, std::int64_t pixelLimit = kMaxImagePixels)

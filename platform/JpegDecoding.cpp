@@ -37,7 +37,7 @@ public:
         jpeg_mem_src(&m_info, bytes.data(), bytes.size());
         jpeg_read_header(&m_info, TRUE);
         m_pRaster = CRaster::Create({static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height)},
-                                    GetPixelLimit(bytes.size()));
+                                    GetPixelLimit(bytes.size(), kImageJpeg));
         if (m_pRaster)
             ReadRows();
         return std::move(m_pRaster);

@@ -8,7 +8,7 @@ namespace
 class CPngReader
 {
 public:
-    explicit CPngReader(ByteView bytes) : m_input(bytes), m_nPixelLimit(GetPixelLimit(bytes.size())) {}
+    explicit CPngReader(ByteView bytes) : m_input(bytes), m_nPixelLimit(GetPixelLimit(bytes.size(), kImagePng)) {}
     ~CPngReader() { png_destroy_read_struct(&m_pPng, &m_pInfo, nullptr); }
 
     std::unique_ptr<CRaster> Read()

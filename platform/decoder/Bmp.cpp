@@ -12,7 +12,7 @@ DecodedPicture DecodeBmp(ByteView file)
         return {};
     const GdkPixbuf* bitmap = gdk_pixbuf_loader_get_pixbuf(loader);
     const CSize size = bitmap ? CSize{gdk_pixbuf_get_width(bitmap), gdk_pixbuf_get_height(bitmap)} : CSize();
-    if (!IsImageSizeAllowed(size, GetPixelLimit(file.size())))
+    if (!IsImageSizeAllowed(size, GetPixelLimit(file.size(), kImageBmp)))
         return {};
 
     const int channels = gdk_pixbuf_get_n_channels(bitmap);

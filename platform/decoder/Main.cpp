@@ -1,4 +1,4 @@
-#include "platform/ImageFormat.h"
+#include "platform/ImageLimits.h"
 #include "platform/decoder/Decoders.h"
 #include "platform/decoder/Protocol.h"
 #include "platform/decoder/Sandbox.h"
@@ -40,7 +40,8 @@ int main(int argc, char** argv)
     if (file.empty())
         return EXIT_FAILURE;
 
-    EnterSandbox(file.size());
-    const DecodedPicture picture = Decode(file, std::atoi(argv[1]));
+    const int format = std::atoi(argv[1]);
+    EnterSandbox(GetPixelLimit(file.size(), format));
+    const DecodedPicture picture = Decode(file, format);
     return !picture.pixels.empty() && WritePicture(picture) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

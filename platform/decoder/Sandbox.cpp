@@ -1,7 +1,5 @@
 #include "platform/decoder/Sandbox.h"
 
-#include "platform/ImageLimits.h"
-
 #include <fcntl.h>
 #include <sched.h>
 #include <seccomp.h>
@@ -62,11 +60,10 @@ void FilterSystemCalls()
 }
 } // namespace
 
-void EnterSandbox(std::size_t fileSize)
+void EnterSandbox(std::int64_t pixelLimit)
 {
-    const rlim_t pixels = GetPixelLimit(fileSize);
-    SetLimit(RLIMIT_DATA, kBaseMemory + pixels * kMemoryPerPixel);
-    SetLimit(RLIMIT_CPU, kBaseSeconds + pixels / kPixelsPerSecond);
+    SetLimit(RLIMIT_DATA, kBaseMemory + pixelLimit * kMemoryPerPixel);
+    SetLimit(RLIMIT_CPU, kBaseSeconds + pixelLimit / kPixelsPerSecond);
     // A crash here is an answer, not something for a core file or the desktop's crash reporter.
     prctl(PR_SET_DUMPABLE, 0);
     FilterSystemCalls();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
-/// Limits this process, for good, to the memory and processor time that a picture file of the given size can need.
+/// Limits this process, for good, to the memory and processor time that a picture of so many pixels can need.
 /// Where the kernel has system call filters it also loses the means to change a file, start a program, reach the
 /// network or disturb another process. It can still read files, as drawing text needs the fonts.
-void EnterSandbox(std::size_t fileSize);
+void EnterSandbox(std::int64_t pixelLimit);

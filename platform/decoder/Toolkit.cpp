@@ -44,7 +44,7 @@ DecodedPicture DecodeWithToolkit(ByteView file, int format)
     if (!handler || !handler->CanRead(stream) || !handler->LoadFile(&image, stream, false) || !image.IsOk())
         return {};
     const CSize size{image.GetWidth(), image.GetHeight()};
-    if (!IsImageSizeAllowed(size, GetPixelLimit(file.size())))
+    if (!IsImageSizeAllowed(size, GetPixelLimit(file.size(), format)))
         return {};
     // libtiff has already multiplied the colours by the alpha.
     return {size, ToPixels(image, format == kImageTiff)};

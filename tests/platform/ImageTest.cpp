@@ -243,6 +243,20 @@ TEST(Image, ReadsEveryRowOfARunLengthEncodedDib)
         EXPECT_EQ(picture.GetPixelColor(1, y), y == 1 ? kRed : kWhite) << y;
 }
 
+TEST(Image, TakesTheSpareByteOfA32BitDibForPadding)
+{
+    for (const bool withMasks : {false, true})
+    {
+        Bytes dib = MakeDibHeader({1, 1}, 32, withMasks ? 3 : 0, 0);
+        if (withMasks)
+            AppendLittleEndian<std::uint32_t>(dib, {0xFF0000, 0xFF00, 0xFF});
+        AppendLittleEndian<std::uint32_t>(dib, {0xFF0000});
+        CxImage picture;
+        ASSERT_TRUE(picture.CreateFromHANDLE(dib)) << withMasks;
+        EXPECT_THAT(Shown(picture), ElementsAre(kRed)) << withMasks;
+    }
+}
+
 TEST(Image, ComesFromACanvasOrTheArtwork)
 {
     const auto canvas = CCanvas::Create(kSize);
