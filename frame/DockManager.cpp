@@ -3,11 +3,13 @@
 #include "frame/BarPainting.h"
 #include "frame/DockArt.h"
 #include "platform/Screen.h"
+#include "platform/Widgets.h"
 #include "platform/WxConversions.h"
 
 #include <wx/aui/floatpane.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/utils.h>
 
 static_assert(int{CBarState::kTop} == wxAUI_DOCK_TOP && int{CBarState::kRight} == wxAUI_DOCK_RIGHT &&
               int{CBarState::kBottom} == wxAUI_DOCK_BOTTOM && int{CBarState::kLeft} == wxAUI_DOCK_LEFT);
@@ -16,6 +18,9 @@ namespace
 {
 /// This far inside a floating bar's corner lies its title, which the user has to be able to reach.
 constexpr int kTitleInset = 10;
+/// A toolbar that is dragged this close to an edge of the main window docks there.
+constexpr int kDockingMargin = 8;
+constexpr int kToolbarLayer = 10;
 
 wxString GetPaneName(int id)
 {
@@ -49,6 +54,16 @@ wxPoint KeepOnScreen(wxPoint position)
 {
     const bool reachable = wxDisplay::GetFromPoint(position + wxPoint(kTitleInset, kTitleInset)) != wxNOT_FOUND;
     return reachable ? position : GetWorkArea().GetPosition() + GetWorkArea().GetSize() / 4;
+}
+
+int FindEdge(const wxRect& client, wxPoint point)
+{
+    const wxRect inner = wxRect(client).Deflate(kDockingMargin);
+    if (!client.Contains(point) || inner.Contains(point))
+        return wxAUI_DOCK_NONE;
+    if (point.y < inner.GetTop() || point.y > inner.GetBottom())
+        return point.y < inner.GetTop() ? wxAUI_DOCK_TOP : wxAUI_DOCK_BOTTOM;
+    return point.x < inner.GetLeft() ? wxAUI_DOCK_LEFT : wxAUI_DOCK_RIGHT;
 }
 } // namespace
 
@@ -141,7 +156,23 @@ wxAuiFloatingFrame* CDockManager::CreateFloatingFrame(wxWindow* parent, const wx
     wxAuiFloatingFrame* frame = wxAuiManager::CreateFloatingFrame(parent, pane);
     frame->GetAuiManager().SetArtProvider(new CDockArt);
     frame->GetAuiManager().Bind(wxEVT_AUI_RENDER, &CDockManager::PaintDockArea, this);
+    ShareAccelerators(*m_frame, *frame);
     return frame;
+}
+
+// The toolkit starts a new dock for a toolbar only when the pointer is outside the window, where it cannot go while
+// that is maximised.
+bool CDockManager::ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& place)
+{
+    const int edge = FindEdge(m_frame->GetClientSize(), m_frame->ScreenToClient(wxGetMousePosition()));
+    if (place.IsToolbar() && place.IsFloating() && edge != wxAUI_DOCK_NONE)
+    {
+        wxAuiPaneInfo docked = place;
+        docked.Dock().Direction(edge).Layer(kToolbarLayer).Row(0).Position(0);
+        if (wxAuiManager::ProcessDockResult(target, docked))
+            return true;
+    }
+    return wxAuiManager::ProcessDockResult(target, place);
 }
 
 wxAuiPaneInfo& CDockManager::GetBarPane(int id)

@@ -28,6 +28,7 @@ public:
 
 private:
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+    bool ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& place) override;
     wxAuiPaneInfo& GetBarPane(int id);
     void ApplyBarState(const CBarState& state);
     void PaintDockArea(wxAuiManagerEvent& event);

@@ -79,6 +79,13 @@ bool CMainFrame::LoadImageLists()
            LoadImageList(IDB_PROPERTIES_TOOLBAR_HOT, m_imageListPropertiesHot, kPropertyIconSize);
 }
 
+bool CMainFrame::Show(bool show)
+{
+    if (show)
+        PresizeWindow(*this);
+    return wxFrame::Show(show);
+}
+
 wxRect CMainFrame::GetRestoredRect()
 {
     return GetWorkArea().Deflate(kRestoredInset);

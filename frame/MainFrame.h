@@ -31,6 +31,7 @@ public:
 
     /// Builds the menus and the bars. False when that failed.
     bool OnCreate();
+    bool Show(bool show = true) override;
     /// Where the window lies while it is not maximised.
     static wxRect GetRestoredRect();
 

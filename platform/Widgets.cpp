@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/menu.h>
+#include <wx/window.h>
 
 void AlwaysShowIcon(wxMenuItem& item)
 {
@@ -9,6 +10,19 @@ void AlwaysShowIcon(wxMenuItem& item)
     GtkWidget* widget = item.GetMenuItem();
     if (widget && g_object_class_find_property(G_OBJECT_GET_CLASS(widget), kProperty))
         g_object_set(widget, kProperty, TRUE, nullptr);
+}
+
+void PresizeWindow(wxWindow& window)
+{
+    const GtkAllocation allocation{0, 0, window.GetSize().x, window.GetSize().y};
+    if (!gtk_widget_get_realized(window.GetHandle()))
+        gtk_widget_set_allocation(window.GetHandle(), &allocation);
+}
+
+void ShareAccelerators(wxWindow& frame, wxWindow& other)
+{
+    for (GSList* group = gtk_accel_groups_from_object(G_OBJECT(frame.GetHandle())); group; group = group->next)
+        gtk_window_add_accel_group(GTK_WINDOW(other.GetHandle()), GTK_ACCEL_GROUP(group->data));
 }
 
 bool IsInputGrabbed()

@@ -1,9 +1,17 @@
 #pragma once
 
 class wxMenuItem;
+class wxWindow;
 
 /// GTK 3 leaves the icons of menu items out unless it is told otherwise. For an item that is already in its menu.
 void AlwaysShowIcon(wxMenuItem& item);
+
+/// To be called before a window is shown. One that starts maximised is otherwise first laid out two pixels wide, which
+/// GTK reports as an error when there is a menu bar.
+void PresizeWindow(wxWindow& window);
+
+/// Makes the accelerators of a frame's menus work while another top-level window has the keyboard.
+void ShareAccelerators(wxWindow& frame, wxWindow& other);
 
 /// Whether a modal dialog or an open menu of this program has the input to itself.
 bool IsInputGrabbed();
