@@ -109,7 +109,10 @@ std::vector<CBarState> CDockManager::GetBarStates()
 {
     std::vector<CBarState> states;
     for (const CBarState& bar : m_arrDefaults)
+    {
         states.push_back(GetBarState(GetBarPane(bar.id)));
+        states.back().shown |= m_heldBack.contains(bar.id);
+    }
     return states;
 }
 
@@ -122,6 +125,7 @@ bool CDockManager::Accepts(const CBarState& state)
 
 void CDockManager::SetBarStates(const std::vector<CBarState>& states)
 {
+    m_heldBack.clear();
     for (const CBarState& fallback : m_arrDefaults)
     {
         const auto state = std::ranges::find(states, fallback.id, &CBarState::id);
@@ -138,7 +142,9 @@ void CDockManager::ApplyBarState(const CBarState& state)
     wxAuiPaneInfo& pane = GetBarPane(state.id);
     pane.Direction(state.side).Layer(state.layer).Row(state.row).Position(state.position);
     pane.SetFlag(wxAuiPaneInfo::optionFloating, state.floating);
-    pane.Show(state.shown && (!state.floating || m_frame->IsShown()));
+    if (state.shown && state.floating && !m_bOnScreen)
+        m_heldBack.insert(state.id);
+    pane.Show(state.shown && !m_heldBack.contains(state.id));
     if (state.floating)
         pane.FloatingPosition(KeepOnScreen(ToWx(state.floatingPosition)));
     if (pane.IsResizable())
@@ -149,6 +155,13 @@ void CDockManager::ApplyBarState(const CBarState& state)
         pane.FloatingSize(floatingSize);
         pane.best_size.x = std::max(state.dockedWidth, pane.min_size.x);
     }
+}
+
+void CDockManager::ShowHeldBackBars()
+{
+    for (const int id : std::exchange(m_heldBack, {}))
+        GetBarPane(id).Show();
+    Update();
 }
 
 wxAuiFloatingFrame* CDockManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)
@@ -187,6 +200,8 @@ void CDockManager::PaintDockArea(wxAuiManagerEvent& event)
     if (!dynamic_cast<wxPaintDC*>(event.GetDC()))
         return window.Refresh(false);
 
+    if (!std::exchange(m_bOnScreen, true) && !m_heldBack.empty())
+        CallAfter(&CDockManager::ShowHeldBackBars);
     CDC dc(*event.GetDC());
     TileBar(dc, window);
     event.Skip();

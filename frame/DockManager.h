@@ -4,6 +4,8 @@
 
 #include <wx/aui/framemanager.h>
 
+#include <set>
+
 /// Docks and floats the main window's bars around the view and paints the tile between them. A bar is known by its
 /// window id.
 class CDockManager : public wxAuiManager
@@ -22,8 +24,8 @@ public:
     std::vector<CBarState> GetBarStates();
     /// Whether that bar exists and may dock on that side.
     bool Accepts(const CBarState& state);
-    /// Every state must be an accepted one; bars without a state go to their default places. While the main window is
-    /// hidden, floating bars are hidden too.
+    /// Every state must be an accepted one; bars without a state go to their default places. Floating bars stay hidden
+    /// until the main window is on the screen.
     void SetBarStates(const std::vector<CBarState>& states);
 
 private:
@@ -31,7 +33,12 @@ private:
     bool ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& place) override;
     wxAuiPaneInfo& GetBarPane(int id);
     void ApplyBarState(const CBarState& state);
+    void ShowHeldBackBars();
     void PaintDockArea(wxAuiManagerEvent& event);
 
     std::vector<CBarState> m_arrDefaults;
+    /// Set by the first painting. Show returns before the window appears, and a bar that appears sooner ends up behind
+    /// it.
+    bool m_bOnScreen = false;
+    std::set<int> m_heldBack;
 };

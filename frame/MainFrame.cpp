@@ -119,9 +119,7 @@ void CMainFrame::OnDropFiles(wxDropFilesEvent& event)
 
 void CMainFrame::DestroyWindow()
 {
-    // Until the first show the floating bars are held back, which is not how the user left them.
-    if (IsShown())
-        CatchAll(EError::FrameDestroyWindow, [&] { SaveBarLayout(); });
+    CatchAll(EError::FrameDestroyWindow, [&] { SaveBarLayout(); });
     Destroy();
 }
 

@@ -75,7 +75,8 @@ void CMainToolBar::AddSideButtons(CLabelKind kind)
 
 void CMainToolBar::AddButton(ECommandId command, EMainToolbarImage image, const char* tooltip)
 {
-    wxAuiToolBarItem* button = AddTool(ToMenuId(command), wxString(), m_frame.m_imageListMain.GetBitmap(image), tooltip);
+    wxAuiToolBarItem* button =
+        AddTool(ToMenuId(command), wxString(), m_frame.m_imageListMain.GetBitmap(image), tooltip);
     button->SetHoverBitmap(m_frame.m_imageListMainHot.GetBitmap(image));
     button->SetDisabledBitmap(m_frame.m_imageListMainDisabled.GetBitmap(image));
 }
