@@ -3,6 +3,7 @@
 #include "platform/CatchAll.h"
 #include "platform/DC.h"
 #include "platform/ImageList.h"
+#include "platform/Widgets.h"
 
 #include <wx/menu.h>
 
@@ -124,6 +125,6 @@ void CButtonMenu::BuildMenu(wxMenu& menu) const
     {
         auto* entry = new wxMenuItem(&menu, id++, EscapeMnemonics(item.text));
         entry->SetBitmap(m_images.GetBitmap(item.iconIndex));
-        menu.Append(entry);
+        AlwaysShowIcon(*menu.Append(entry));
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/WxConversions.h"
 
 #include <wx/dcclient.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -53,6 +54,7 @@ COwnerButton::COwnerButton(wxWindow* parent, const wxString& caption, const CRec
     Bind(wxEVT_LEFT_DOWN, &COwnerButton::OnLButtonDown, this);
     Bind(wxEVT_LEFT_DCLICK, &COwnerButton::OnLButtonDown, this);
     Bind(wxEVT_LEFT_UP, &COwnerButton::OnLButtonUp, this);
+    Bind(wxEVT_IDLE, &COwnerButton::OnIdle, this);
     Bind(wxEVT_KEY_DOWN, &COwnerButton::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &COwnerButton::OnKeyUp, this);
     Bind(wxEVT_SET_FOCUS, &COwnerButton::OnFocusChange, this);
@@ -236,6 +238,14 @@ void COwnerButton::OnLButtonUp(wxMouseEvent& event)
     SetState(m_bMouseDown, false);
     if (clicked)
         Click();
+}
+
+// The toolkit does not tell of a pointer that leaves right after a click.
+void COwnerButton::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_bHot && !GetScreenRect().Contains(wxGetMousePosition()))
+        SetState(m_bHot, false);
 }
 
 void COwnerButton::OnKeyDown(wxKeyEvent& event)

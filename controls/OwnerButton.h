@@ -66,6 +66,7 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     void OnLButtonDown(wxMouseEvent& event);
     void OnLButtonUp(wxMouseEvent& event);
+    void OnIdle(wxIdleEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void OnFocusChange(wxFocusEvent& event);

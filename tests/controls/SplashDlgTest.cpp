@@ -5,11 +5,10 @@
 #include "res/ResourceIds.h"
 #include "tests/support/GuiSession.h"
 #include "tests/support/Printers.h"
+#include "tests/support/User.h"
 
 #include <gmock/gmock.h>
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/display.h>
 
 using namespace std::chrono_literals;
@@ -25,16 +24,6 @@ wxImage MakePicture(const std::vector<std::string>& rows)
         for (int x = 0; x < picture.GetWidth(); ++x)
             picture.SetRGB(x, y, 0xFF, 0, rows[y][x] == '.' ? 0xFF : 0xFE);
     return picture;
-}
-
-wxImage CaptureScreen(const wxRect& area)
-{
-    wxBitmap copy(area.GetSize(), 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC(copy).Blit(wxPoint(), area.GetSize(), &screen, area.GetTopLeft());
-    }
-    return copy.ConvertToImage();
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "tests/support/User.h"
+
+#include "platform/DC.h"
+
+#include <cairo.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
+void CUser::PointAt(const wxWindow& window)
+{
+    const wxRect area = window.GetScreenRect();
+    MouseMove(area.GetTopLeft() + area.GetSize() / 2);
+}
+
+void CUser::ClickOn(const wxWindow& window)
+{
+    PointAt(window);
+    MouseClick();
+}
+
+void CUser::Press(std::initializer_list<int> keys)
+{
+    for (const int key : keys)
+        Char(key);
+}
+
+bool WaitUntilUsable(wxTopLevelWindow& window)
+{
+    bool painted = false;
+    const auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window.Bind(wxEVT_PAINT, onPaint);
+    window.Refresh();
+    PumpUntil([&] { return painted; });
+    window.Unbind(wxEVT_PAINT, onPaint);
+
+    CUser().MouseMove(window.ClientToScreen({2, 2}));
+    window.Raise();
+    return painted && PumpUntil([&] { return window.IsActive(); });
+}
+
+int RunDialog(CSkinDialog& dialog, const std::function<void(CUser&)>& actions)
+{
+    dialog.CallAfter([&] {
+        if (!WaitUntilUsable(dialog))
+            return dialog.EndModal(wxID_NONE);
+        CUser user;
+        actions(user);
+        if (!PumpUntil([&] { return !dialog.IsModal(); }))
+            dialog.EndModal(wxID_NONE);
+    });
+    return dialog.DoModal();
+}
+
+wxImage CaptureScreen(const wxRect& area)
+{
+    wxBitmap copy(area.GetSize(), 24);
+    {
+        wxScreenDC screen;
+        // Otherwise cairo hands out the copy that it took the first time.
+        cairo_surface_mark_dirty(cairo_get_target(CDC(screen).GetContext()));
+        wxMemoryDC(copy).Blit(wxPoint(), area.GetSize(), &screen, area.GetTopLeft());
+    }
+    return copy.ConvertToImage();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "controls/SkinDialog.h"
+#include "tests/support/GuiSession.h"
+
+#include <wx/uiaction.h>
+
+/// Works the real mouse and keyboard. Its input arrives later: wait for the outcome with PumpUntil.
+class CUser : public wxUIActionSimulator
+{
+public:
+    void PointAt(const wxWindow& window);
+    void ClickOn(const wxWindow& window);
+    /// Presses and releases the keys one after the other.
+    void Press(std::initializer_list<int> keys);
+};
+
+/// Waits until a top-level window that has been shown is painted, and gives it the keyboard as a window manager
+/// would. False when that failed.
+bool WaitUntilUsable(wxTopLevelWindow& window);
+
+/// Runs a dialog on the screen and does the actions once it is usable. They must make it end: otherwise it is closed
+/// after a while and the result is wxID_NONE.
+int RunDialog(CSkinDialog& dialog, const std::function<void(CUser&)>& actions);
+
+/// What the screen shows in that area.
+wxImage CaptureScreen(const wxRect& area);
