@@ -1,0 +1,231 @@
+#include "tests/frame/FrameFixture.h"
+
+#include "app/SettingNames.h"
+#include "frame/ColorBar.h"
+#include "frame/DockManager.h"
+#include "frame/PropertiesBar.h"
+#include "gallery/ImagesBar.h"
+#include "platform/Screen.h"
+#include "platform/WxConversions.h"
+
+namespace
+{
+constexpr char kColorHidden[] = "1053,0,0,1,10,0,0,798,-1,-1,-1,-1";
+constexpr char kMainFloating[] = "1054,1,1,1,10,1,0,0,200,400,-1,-1";
+
+class FrameBars : public CFrameFixture
+{
+protected:
+    static CSettingsKey Profile() { return CSettingsKey::CreateProfileSection("Toolbars").value(); }
+    CDockManager& Docks() const { return Frame().GetDockManager(); }
+
+    void ExpectDefaultLayout() const
+    {
+        int bottom = 0;
+        for (const wxWindow* window :
+             std::initializer_list<wxWindow*>{Frame().m_wndColorBar, &ToolBar(), Frame().m_wndPropertiesBar, &View()})
+        {
+            EXPECT_TRUE(window->IsShownOnScreen());
+            EXPECT_GE(window->GetPosition().y, bottom);
+            bottom = window->GetRect().GetBottom();
+        }
+        const CImagesBar& images = *Frame().m_wndImagesBar;
+        EXPECT_TRUE(images.IsShownOnScreen());
+        EXPECT_EQ(images.GetSize().x, 151);
+        EXPECT_GT(images.GetPosition().x, View().GetRect().GetRight());
+    }
+
+    /// Waits until the screen shows every opaque pixel of the image on the button.
+    bool Shows(ECommandId id, const CImageList& list, EMainToolbarImage index) const
+    {
+        const wxImage image = list.GetBitmap(index).ConvertToImage();
+        return PumpUntil([&] {
+            const wxRect place = wxRect(image.GetSize()).CenterIn(ToolBar().GetToolRect(ToMenuId(id)));
+            const wxImage screen = CaptureScreen({ToolBar().ClientToScreen(place.GetTopLeft()), place.GetSize()});
+            for (int y = 0; y < place.height; ++y)
+                for (int x = 0; x < place.width; ++x)
+                    if (image.GetAlpha(x, y) == wxALPHA_OPAQUE && ColorAt(screen, {x, y}) != ColorAt(image, {x, y}))
+                        return false;
+            return true;
+        });
+    }
+
+    /// 0 stands for a separator.
+    std::vector<int> Buttons() const
+    {
+        std::vector<int> commands;
+        for (std::size_t i = 0; i < ToolBar().GetToolCount(); ++i)
+        {
+            const wxAuiToolBarItem& item = *ToolBar().FindToolByIndex(static_cast<int>(i));
+            commands.push_back(item.GetKind() == wxITEM_SEPARATOR ? 0 : FromMenuId(item.GetId()));
+        }
+        return commands;
+    }
+};
+} // namespace
+
+TEST_F(FrameBars, ShowTheirButtonsOnOneSeamlessTile)
+{
+    m_user.MouseMove(0, 0);
+    Start();
+    ExpectDefaultLayout();
+    EXPECT_TRUE(Shows(ID_SHOW_FRONT, Frame().m_imageListMain, kFrontImage));
+    EXPECT_TRUE(Shows(ID_UNDO, Frame().m_imageListMainDisabled, kUndoImage));
+    PointAtButton(ID_SHOW_FRONT);
+    EXPECT_TRUE(Shows(ID_SHOW_FRONT, Frame().m_imageListMainHot, kFrontImage));
+    m_user.MouseMove(0, 0);
+
+    const wxRect client = Frame().GetClientSize();
+    const auto tile = CCanvas::Create(FromWx(client.GetSize()));
+    TileBitmap(*tile, tile->GetBounds());
+    const wxRect dockArea(client.width - 100, 0, 100, View().GetPosition().y - 2);
+    const wxRect images = Frame().m_wndImagesBar->GetRect();
+    for (const wxRect& area : {dockArea, wxRect(images.x + 10, images.GetBottom() - 30, 20, 20)})
+        EXPECT_TRUE(PumpUntil([&] {
+            const wxImage screen = CaptureScreen({Frame().ClientToScreen(area.GetTopLeft()), area.GetSize()});
+            return std::ranges::equal(
+                std::span(screen.GetData(), area.width * area.height * 3),
+                std::span(tile->ToImage().GetSubImage(area).GetData(), area.width * area.height * 3));
+        }));
+}
+
+TEST_F(FrameBars, MainToolbarFitsTheKindOfLabelDockedOrFloating)
+{
+    const std::vector<int> rest = {0, ID_ZOOM_OUT,      ID_ZOOM_IN, 0,       ID_READ_CD, 0, ID_INSERT_MENU,
+                                   0, ID_TOGGLE_GUIDES, 0,          ID_UNDO, ID_REDO,    0, ID_FILE_PRINT};
+    const struct
+    {
+        CLabelKind kind;
+        std::vector<int> sides;
+        EMainToolbarImage firstImage;
+        EMainToolbarImage discImage;
+    } cases[] = {
+        {{true, true}, {ID_SHOW_BACK, ID_SHOW_FRONT, ID_SHOW_DISC1, ID_SHOW_DISC2}, kDvdCaseImage, kDisc1Image},
+        {{false, true}, {ID_SHOW_BACK, ID_SHOW_FRONT, ID_SHOW_DISC1}, kDvdCaseImage, kDiscImage},
+        {{true, false}, {ID_SHOW_FRONT, ID_SHOW_BACK, ID_SHOW_DISC1, ID_SHOW_DISC2}, kFrontImage, kDisc1Image},
+        {{false, false}, {ID_SHOW_FRONT, ID_SHOW_BACK, ID_SHOW_DISC1}, kFrontImage, kDiscImage},
+    };
+
+    m_user.MouseMove(0, 0);
+    for (const char* layout : {"", kMainFloating, "1054,1,0,4,10,0,0,0,-1,-1,-1,-1"})
+    {
+        SCOPED_TRACE(layout);
+        Profile().SetString("Layout", layout);
+        Start();
+        for (const auto& test : cases)
+        {
+            Doc().NewDocument(test.kind, false);
+            std::vector<int> expected = test.sides;
+            expected.insert(expected.end(), rest.begin(), rest.end());
+            EXPECT_EQ(Buttons(), expected);
+            EXPECT_TRUE(Shows(static_cast<ECommandId>(test.sides[0]), Frame().m_imageListMain, test.firstImage));
+            EXPECT_TRUE(Shows(ID_SHOW_DISC1, Frame().m_imageListMain, test.discImage));
+            const bool canPrint = Frame().IsCommandEnabled(ID_FILE_PRINT);
+            EXPECT_TRUE(Shows(ID_FILE_PRINT, canPrint ? Frame().m_imageListMain : Frame().m_imageListMainDisabled,
+                              kPrintImage));
+        }
+        Stop();
+    }
+}
+
+TEST_F(FrameBars, TicksFollowTheBarsHoweverTheyAreHidden)
+{
+    Profile().SetString("Layout", kMainFloating);
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return ToolBar().IsShownOnScreen(); }));
+    const std::pair<ECommandId, wxWindow*> bars[] = {{ID_TOGGLE_COLOR_BAR, Frame().m_wndColorBar},
+                                                     {ID_TOGGLE_MAIN_BAR, &ToolBar()},
+                                                     {ID_TOGGLE_PROPERTIES_BAR, Frame().m_wndPropertiesBar},
+                                                     {ID_TOGGLE_IMAGES_BAR, Frame().m_wndImagesBar}};
+    for (const auto& [id, bar] : bars)
+        for (const bool shown : {false, true})
+        {
+            Choose(id);
+            EXPECT_EQ(bar->IsShownOnScreen(), shown) << id;
+            EXPECT_EQ(Item(id).IsChecked(), shown) << id;
+        }
+
+    ClickButton(ID_SHOW_BACK);
+    EXPECT_TRUE(PumpUntil([&] { return View().m_strCurrentSide == Side::Back; }));
+
+    wxGetTopLevelParent(&ToolBar())->Close();
+    PumpUntil([] { return wxPendingDelete.empty(); });
+    EXPECT_FALSE(Item(ID_TOGGLE_MAIN_BAR).IsChecked());
+    Choose(ID_TOGGLE_MAIN_BAR);
+    EXPECT_TRUE(ToolBar().IsShownOnScreen());
+}
+
+TEST_F(FrameBars, ComeBackWhereTheyWereLeft)
+{
+    Start();
+    const wxRect images = Frame().m_wndImagesBar->GetScreenRect();
+    const wxPoint sash(images.x - 3, images.y + 100);
+    m_user.MouseMove(sash);
+    m_user.MouseDown();
+    m_user.MouseMove(sash - wxPoint(60, 0));
+    m_user.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return Frame().m_wndImagesBar->GetSize().x == images.width + 60; }));
+    Choose(ID_TOGGLE_IMAGES_BAR);
+    Docks().GetPane(Frame().m_wndColorBar).Bottom().Position(40);
+    Docks().GetPane(Frame().m_wndPropertiesBar).Float().FloatingPosition(300, 500);
+    Docks().Update();
+    Stop();
+
+    // A floating bar waits for the main window, and is not forgotten when the program ends before that shows.
+    ASSERT_TRUE(GetApp().InitInstance());
+    EXPECT_FALSE(wxGetTopLevelParent(Frame().m_wndPropertiesBar)->IsShown());
+    Stop();
+
+    Start();
+    EXPECT_TRUE(PumpUntil([&] { return Frame().m_wndPropertiesBar->IsShownOnScreen(); }));
+    EXPECT_EQ(wxGetTopLevelParent(Frame().m_wndPropertiesBar)->GetPosition(), wxPoint(300, 500));
+    EXPECT_GT(Frame().m_wndColorBar->GetPosition().y, View().GetRect().GetBottom());
+    EXPECT_GT(Frame().m_wndColorBar->GetPosition().x, 40);
+    EXPECT_FALSE(Item(ID_TOGGLE_IMAGES_BAR).IsChecked());
+    Choose(ID_TOGGLE_IMAGES_BAR);
+    EXPECT_EQ(Frame().m_wndImagesBar->GetSize().x, images.width + 60);
+}
+
+TEST_F(FrameBars, AnUnusableLayoutGivesTheDefault)
+{
+    Start();
+    const std::string valid = std::string(kColorHidden) + ";1057,1,0,4,0,0,0,250,-1,-1,136,458";
+    for (const std::string& layout : {
+             std::string(), valid.substr(0, valid.size() - 8), std::string("layout2|name=View;state=2;dir=5|"),
+             valid + ";1099,1,0,1,10,0,0,100,-1,-1,-1,-1", // no such bar
+             valid + ";1060,1,0,4,10,0,0,100,-1,-1,-1,-1", // it cannot dock at the left
+         })
+    {
+        SCOPED_TRACE(layout);
+        Profile().SetString("Layout", valid);
+        Frame().LoadBarLayout();
+        ASSERT_FALSE(Frame().m_wndColorBar->IsShown());
+        ASSERT_EQ(Frame().m_wndImagesBar->GetSize().x, 250);
+
+        Profile().SetString("Layout", layout);
+        EXPECT_FALSE(Frame().IsBarStateValid("Toolbars"));
+        Frame().LoadBarLayout();
+        ExpectDefaultLayout();
+        EXPECT_TRUE(Frame().IsBarStateValid("Toolbars"));
+    }
+}
+
+TEST_F(FrameBars, AFirstRunReplacesEvenAValidLayout)
+{
+    Settings().DeleteValue(Setting::HelpScreen);
+    Profile().SetString("Layout", kColorHidden);
+    Start();
+    ExpectDefaultLayout();
+    EXPECT_THAT(ParseBarStates(Profile().QueryString("Layout").value()),
+                testing::AllOf(testing::SizeIs(4), testing::Each(testing::Field(&CBarState::shown, true))));
+}
+
+TEST_F(FrameBars, ABarLeftOnAScreenThatIsGoneComesBackOnThisOne)
+{
+    Profile().SetString("Layout", "1057,1,1,2,0,0,0,151,5000,300,136,9000");
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return Frame().m_wndImagesBar->IsShownOnScreen(); }));
+    const wxRect bar = wxGetTopLevelParent(Frame().m_wndImagesBar)->GetRect();
+    EXPECT_TRUE(GetWorkArea().Contains(bar.GetTopRight()));
+    EXPECT_LE(bar.height, GetWorkArea().height);
+}
