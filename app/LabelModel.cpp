@@ -113,8 +113,12 @@ void CLabelModel::CopyStateToAlbum()
     m_album.m_strCaseType = m_strCaseType;
 }
 
-void CLabelModel::CopyStateFromAlbum()
+void CLabelModel::TakeLabel(CAlbumInfo album, CObjectArray::Objects objects)
 {
+    for (auto& object : objects)
+        m_arrObjects.Add(std::move(object));
+
+    m_album = std::move(album);
     m_strCurrentSide = m_album.m_strCurrentSide;
     m_strCurrentPage = m_album.m_strPage;
     RepairCurrentSide();

@@ -4,6 +4,7 @@
 #include "app/LabelDim.h"
 #include "app/ObjectArray.h"
 #include "app/PrintOptions.h"
+#include "app/TemplateFile.h"
 #include "app/UndoRecorder.h"
 #include "app/UndoStep.h"
 
@@ -39,9 +40,10 @@ public:
     bool IsOnHiddenInside(const CRichChild& object) const;
     /// Takes the side from the page when it is none of the four sections.
     void RepairCurrentSide();
-    /// The album record carries the side, page, disc mode and case type into and out of a document.
+    /// The album record carries the side, page, disc mode and case type into a document.
     void CopyStateToAlbum();
-    void CopyStateFromAlbum();
+    /// Becomes the label that was read from a document. The model must be empty.
+    void TakeLabel(CAlbumInfo album, CObjectArray::Objects objects);
     /// Removes the objects, the selection, the album texts and the undo history.
     void ClearLabel();
     /// Appends the ten page and section objects that every label has, and writes the sample album texts.
@@ -63,8 +65,10 @@ public:
 
     // Paper templates (ModelTemplates.cpp)
 
-    /// Fills the catalogue from "labels.ini". Afterwards both indices name a template of the right kind.
+    /// Fills the catalogue from "labels.ini", into which a "labels2.ini" is merged once.
     void LoadTemplates();
+    /// Takes over a catalogue. Afterwards both indices name a template of the right kind, a built-in one if need be.
+    void UseTemplates(CTemplateFile catalogue);
     bool SaveTemplates();
     /// Makes the template the built-in "Disc", "Jewel", "DVD" or "DVD Slim".
     static void MakeBuiltInTemplate(CLabelDim& paper, std::string_view kindName);

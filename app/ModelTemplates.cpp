@@ -1,7 +1,6 @@
 #include "app/LabelModel.h"
 
 #include "app/SettingNames.h"
-#include "app/TemplateFile.h"
 #include "platform/CatchAll.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -86,6 +85,16 @@ void CLabelModel::LoadTemplates()
         return true;
     });
 
+    UseTemplates(std::move(catalogue));
+    if (intact && (hasAdditions || IsFileMissing(cataloguePath)) && SaveTemplates() && hasAdditions)
+    {
+        std::error_code ignored;
+        std::filesystem::remove(additionsPath, ignored);
+    }
+}
+
+void CLabelModel::UseTemplates(CTemplateFile catalogue)
+{
     m_arrTemplates = std::move(catalogue.templates);
     if (m_arrTemplates.empty())
         for (const BuiltInPaper& paper : kBuiltInPapers)
@@ -97,12 +106,6 @@ void CLabelModel::LoadTemplates()
     m_nCaseTemplate = catalogue.caseIndex;
     if (!HasTemplate(m_nCaseTemplate, CLabelDim::kJewelPaper) && !HasTemplate(m_nCaseTemplate, CLabelDim::kDvdPaper))
         m_nCaseTemplate = FindOrAddTemplate(CLabelDim::kJewelPaper);
-
-    if (intact && (hasAdditions || IsFileMissing(cataloguePath)) && SaveTemplates() && hasAdditions)
-    {
-        std::error_code ignored;
-        std::filesystem::remove(additionsPath, ignored);
-    }
 }
 
 bool CLabelModel::SaveTemplates()

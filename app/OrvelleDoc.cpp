@@ -269,11 +269,7 @@ void COrvelleDoc::ReadDocument(const fs::path& path, ByteView bytes)
 void COrvelleDoc::TakeLabel(CDocumentFile& file, bool isTemplate)
 {
     m_view.ResetView();
-    m_view.m_album = file.m_album;
-    for (auto& object : file.m_arrObjects)
-        m_view.m_arrObjects.Add(std::move(object));
-    m_view.CopyStateFromAlbum();
-
+    m_view.TakeLabel(std::move(file.m_album), std::move(file.m_arrObjects));
     if (isTemplate)
         m_view.CreateDefaultFields();
     m_view.m_editor.RefreshLinkedText();
