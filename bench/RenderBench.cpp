@@ -1,0 +1,53 @@
+#include "tests/support/AppFixture.h"
+#include "tests/support/SampleLabel.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr const char* kSides[] = {Side::Front, Side::Back, Side::Disc1};
+
+/// The ten sections and 40 objects, on the side and at the zoom that the benchmark's arguments name.
+class CLabelScene : public CAppFixture
+{
+public:
+    explicit CLabelScene(benchmark::State& state)
+    {
+        Start();
+        Doc().NewDocument({.doubleDisc = true}, false);
+        AddSampleObjects(View());
+        View().m_bWaitCursorRender = false;
+        View().m_strCurrentSide = kSides[state.range(0)];
+        View().ShowCurrentSide();
+        for (int before = 0; std::exchange(before, View().m_nZoom) != View().m_nZoom;)
+            state.range(1) ? View().OnZoomIn() : View().OnZoomOut();
+        state.SetLabel(View().m_strCurrentSide + ", zoom " + std::to_string(View().m_nZoom));
+    }
+};
+
+void RenderSections(benchmark::State& state)
+{
+    const CLabelScene scene(state);
+    for (auto _ : state)
+    {
+        scene.View().RenderSections(RS_CLEAR_SCREEN);
+        scene.View().RenderSections(RS_DRAW_SCREEN);
+    }
+}
+
+void OnDraw(benchmark::State& state)
+{
+    const CLabelScene scene(state);
+    const auto window = CCanvas::Create({1920, 1080});
+    for (auto _ : state)
+        scene.View().OnDraw(*window);
+}
+
+void EverySideAtBothZooms(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"side", "largest"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(RenderSections)->Apply(EverySideAtBothZooms);
+BENCHMARK(OnDraw)->Apply(EverySideAtBothZooms);
+} // namespace
