@@ -46,7 +46,7 @@ CRichChild& AddSample(COrvelleView& view, const Sample& sample)
     object.WrapStyle(sample.wrap);
     object.AutoFit(1);
     view.m_nZoom = 16;
-    return AddTextObject(view, sample.side, std::move(object), sample.place);
+    return PutOnSection(view, sample.side, std::move(object), sample.place);
 }
 
 /// The whole auto-fit search of a new object.

@@ -71,7 +71,7 @@ protected:
         CRichChild object = MakeTextObject(Kind::Text, std::move(text));
         object.m_arrFonts.front()->height = fontHeight;
         object.m_arrColors.front() = kRed;
-        return AddTextObject(View(), side, std::move(object), place);
+        return PutOnSection(View(), side, std::move(object), place);
     }
 
     CCanvas& Render(const char* side, int zoom = 10)

@@ -5,21 +5,17 @@
 
 // Puts objects on a label that has its standard layout. Rectangles count from the corner of the section.
 
-inline CRichChild& AddToSection(CLabelModel& model, CRichChild object, std::string name, const char* side,
+inline CRichChild& AddNamed(CLabelModel& model, CRichChild object, std::string name, const char* side,
                                 const CRect& rect)
 {
-    const CRichChild& section = *model.FindObject(side);
     object.m_strName = std::move(name);
-    object.m_strSection = side;
-    object.m_strPage = section.m_strPage;
-    PlaceObject(object, rect.Moved({section.Left(), section.Top()}));
-    return model.m_arrObjects.Add(std::make_unique<CRichChild>(std::move(object)));
+    return PutOnSection(model, side, std::move(object), rect);
 }
 
 inline CRichChild& AddText(CLabelModel& model, std::string name, const char* side, const CRect& rect,
                            std::string text = "Text|")
 {
-    return AddToSection(model, MakeTextObject(Kind::Text, std::move(text)), std::move(name), side, rect);
+    return AddNamed(model, MakeTextObject(Kind::Text, std::move(text)), std::move(name), side, rect);
 }
 
 /// An object that shows the album field of its name.
@@ -28,7 +24,7 @@ inline CRichChild& AddLinkedText(CLabelModel& model, const std::string& name, co
     CRichChild object =
         MakeTextObject(name.starts_with("Track") ? Kind::Track : Kind::Text, model.GetBoundFieldText(name));
     object.LinkText(1);
-    return AddToSection(model, std::move(object), name, side, rect);
+    return AddNamed(model, std::move(object), name, side, rect);
 }
 
 inline CRichChild& AddPicture(CLabelModel& model, std::string name, const char* side, const CRect& rect,
@@ -37,7 +33,7 @@ inline CRichChild& AddPicture(CLabelModel& model, std::string name, const char* 
     CRichChild object;
     object.m_strType = Kind::Image;
     object.m_pPicture = std::move(picture);
-    return AddToSection(model, std::move(object), std::move(name), side, rect);
+    return AddNamed(model, std::move(object), std::move(name), side, rect);
 }
 
 /// Ten objects for each of the four sections: album fields, a track list and free texts.

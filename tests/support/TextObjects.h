@@ -43,8 +43,8 @@ inline std::string MakeTrackText(int count)
     return text;
 }
 
-/// Puts a text on a section of the label, at a place given from the section's corner.
-inline CRichChild& AddTextObject(CLabelModel& model, std::string_view side, CRichChild object, const CRect& place)
+/// Puts an object on a section of the label, at a place given from the section's corner.
+inline CRichChild& PutOnSection(CLabelModel& model, std::string_view side, CRichChild object, const CRect& place)
 {
     const CRichChild& section = *model.FindObject(side);
     object.m_strSection = side;

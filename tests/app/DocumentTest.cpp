@@ -1,0 +1,330 @@
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/Image.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/Hex.h"
+#include "tests/support/PictureFixtures.h"
+#include "tests/support/SampleLabel.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <random>
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+constexpr int kYes = 1;
+constexpr int kNo = 2;
+constexpr int kCancel = 3;
+
+/// A label without objects.
+Bytes MakeSmallestFile(const std::string& version = "36 01", const std::string& caseType = "05 'Jewel'")
+{
+    return Hex("01 00 FF FF 36 01 09 00 'CProperty' 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+               "01 00 FF FF " +
+               version +
+               " 05 00 'CText' 00 00 00 00 00 00 00 "
+               "01 '1' 06 'Disc_1' 06 'Single' 00 00 00 00 00 00 00 00 00 00 00 00 " +
+               caseType + " 00 00");
+}
+
+class Document : public testing::Test, public CAppFixture
+{
+protected:
+    Document()
+    {
+        SetFileChooser([this](const CFileRequest& request) {
+            m_arrRequests.push_back(request);
+            return std::exchange(m_choice, std::nullopt);
+        });
+        Start();
+    }
+    ~Document() override { SetFileChooser({}); }
+
+    void Run(ECommandId command, std::optional<fs::path> choice = std::nullopt)
+    {
+        m_choice = std::move(choice);
+        ASSERT_TRUE(Frame().ExecuteCommand(command));
+    }
+
+    void OpenBytes(ByteView bytes)
+    {
+        WriteFileAtomically(m_other, bytes);
+        GetApp().OpenDocumentFile(m_other);
+    }
+
+    void Edit()
+    {
+        View().BeginUndoStep();
+        CRichChild& disc = *View().FindObject(Side::Disc1);
+        disc.TextMargin(disc.TextMargin() + 50);
+        View().EndUndoStep();
+    }
+
+    /// Every kind of object, and a picture of every format.
+    void FillLabel()
+    {
+        Doc().NewDocument({.doubleDisc = true, .dvd = true}, false);
+        View().SetBoundFieldText("Artist", "Zo\xEB\b");
+        View().FindObject(Side::Back)->m_arrColors = {0xC0E0FF};
+        for (int format = kImageBmp; format <= kImageTiff; ++format)
+            AddPicture(View(), "Image(" + std::to_string(format) + ")", Side::Back,
+                       CRect::At({5000, 800 * format}, {900, 700}),
+                       std::make_shared<CxImage>(MakePictureFile(format, {32, 24}), format));
+        AddSampleObjects(View());
+        Run(ID_SHOW_BACK);
+    }
+
+    std::vector<std::string> TakeMessages() { return std::exchange(m_dialogs.m_arrMessages, {}); }
+
+    void ExpectBlankLabel()
+    {
+        EXPECT_EQ(View().m_arrObjects.size(), 10u);
+        EXPECT_EQ(Doc().GetPathName(), "");
+        EXPECT_EQ(Doc().GetTitle(), "Untitled.orv");
+        EXPECT_TRUE(View().m_bUndoRecording && View().m_bReadyToDraw && !wxIsBusy() && !Doc().IsModified());
+    }
+
+    CDialogScript m_dialogs;
+    std::optional<fs::path> m_choice;
+    std::vector<CFileRequest> m_arrRequests;
+    const fs::path m_file = m_folders / "mix é.orv";
+    const fs::path m_other = m_folders / "other.orv";
+};
+
+TEST_F(Document, TheSmallestFileIsReadAndWrittenByteForByte)
+{
+    const Bytes smallest = MakeSmallestFile();
+    ASSERT_EQ(smallest.size(), 86u);
+    OpenBytes(smallest);
+    EXPECT_TRUE(View().m_arrObjects.empty());
+    Run(ID_FILE_SAVE_AS, m_file);
+    EXPECT_EQ(ReadWholeFile(m_file), smallest);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+}
+
+TEST_F(Document, AFullLabelLooksAndSavesTheSameAfterReopening)
+{
+    FillLabel();
+    const wxImage before = PaintPage()->ToImage();
+    Run(ID_FILE_SAVE, m_file);
+    const Bytes saved = ReadWholeFile(m_file).value();
+    EXPECT_NE(AsText(saved).find(AsText(MakePictureFile(kImageJpeg, {32, 24}))), std::string_view::npos);
+
+    Doc().NewDocument({}, false);
+    Run(ID_FILE_OPEN, m_file);
+    EXPECT_EQ(Frame().GetTitle().utf8_string(), "mix é.orv - Orvelle");
+    EXPECT_EQ(View().m_strCurrentSide + View().m_strDiscMode + View().m_strCaseType, "Back CoverDoubleDVD");
+    EXPECT_EQ(View().GetCurrentObject(), View().FindObject(Side::Back));
+    EXPECT_EQ(View().FindObject("Artist(2)")->GetPlainText(), "Zo\xEB\b");
+    EXPECT_EQ(View().FindObject("Image(5)")->m_pPicture->GetType(), kImagePng) << "a metafile is stored as PNG";
+    const wxImage after = PaintPage()->ToImage();
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_EQ(std::memcmp(after.GetData(), before.GetData(), 3 * after.GetWidth() * after.GetHeight()), 0);
+
+    fs::remove(m_file);
+    Run(ID_FILE_SAVE);
+    EXPECT_EQ(ReadWholeFile(m_file), saved);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+}
+
+TEST_F(Document, Version300IsAJewelCase)
+{
+    Doc().NewDocument({.dvd = true}, false);
+    OpenBytes(MakeSmallestFile("2C 01", ""));
+    EXPECT_EQ(View().m_strCaseType, "Jewel");
+    EXPECT_EQ(Doc().GetPathName(), m_other);
+}
+
+TEST_F(Document, ARefusedFileLeavesABlankLabelThatCannotOverwriteIt)
+{
+    FillLabel();
+    Run(ID_FILE_SAVE, m_file);
+    Bytes cut = ReadWholeFile(m_file).value();
+    cut.pop_back();
+
+    const std::pair<Bytes, const char*> cases[] = {
+        {MakeSmallestFile("37 01"), "created with a newer version of Kestrow Orvelle. \r\n Please open"},
+        {MakeSmallestFile("08 00"), "newer version"},
+        {cut, "Error opening file."},
+        {Bytes(), "Error opening file."},
+        {Bytes(100), "Error opening file."},
+    };
+    for (const auto& [bytes, message] : cases)
+    {
+        GetApp().OpenDocumentFile(m_file);
+        OpenBytes(bytes);
+        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr(message)));
+        ExpectBlankLabel();
+        EXPECT_EQ(GetApp().m_recentFiles.GetPaths().front(), m_file);
+    }
+}
+
+TEST_F(Document, WhateverADamagedFileHoldsCanBeShown)
+{
+    AddLinkedText(View(), "Track List", Side::Disc1, {0, 0, 4625, 4625}).AutoFit(1);
+    AddPicture(View(), "Image(1)", Side::Back, {0, 0, 900, 900},
+               std::make_shared<CxImage>(MakePictureFile(kImagePng, {4, 4}), kImagePng));
+    View().m_bShowGrid = View().m_bShowGuides = true;
+    Run(ID_FILE_SAVE_AS, m_file);
+    const Bytes intact = ReadWholeFile(m_file).value();
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 150; ++round)
+    {
+        Bytes damaged = intact;
+        for (int change = 0; change < 3; ++change)
+            damaged[random() % damaged.size()] = random();
+        OpenBytes(damaged);
+        for (const ECommandId id : {ID_SHOW_BACK, ID_SHOW_FRONT, ID_SHOW_DISC1})
+        {
+            Run(id);
+            View().OnDraw(*CCanvas::Create({300, 300}));
+        }
+    }
+}
+
+TEST_F(Document, AFileThatDoesNotOpenLeavesTheLabelAlone)
+{
+    Edit();
+    for (const fs::path& path : {m_other, GetProgramFolder()})
+    {
+        GetApp().OpenDocumentFile(path);
+        EXPECT_THAT(TakeMessages(), ElementsAre("Error opening file."));
+        EXPECT_TRUE(View().CanUndo() && Doc().IsModified());
+    }
+}
+
+TEST_F(Document, SaveAsFixesTheExtensionAndRemembersTheFolder)
+{
+    for (const auto& [typed, written] :
+         {std::pair{"a", "a.orv"}, {"b.ORV", "b.orv"}, {"c.orv", "c.orv"}, {"d.txt", "d.txt.orv"}})
+    {
+        Run(ID_FILE_SAVE_AS, m_folders / typed);
+        EXPECT_EQ(Doc().GetPathName(), m_folders / written);
+        EXPECT_FALSE(IsFileMissing(m_folders / written));
+    }
+    EXPECT_EQ(m_arrRequests.front().folder, GetProgramFolder());
+    EXPECT_EQ(m_arrRequests.back().folder, m_folders / "");
+    EXPECT_EQ(m_arrRequests.back().defaultName, "Untitled.orv");
+}
+
+TEST_F(Document, SaveAsAsksBeforeTheFixedNameOverwritesALabel)
+{
+    WriteFileAtomically(m_other, AsBytes("precious"));
+    m_dialogs.Answer(kNo);
+    Run(ID_FILE_SAVE_AS, m_folders / "other");
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("other.orv already exists")));
+    EXPECT_EQ(AsText(*ReadWholeFile(m_other)), "precious");
+}
+
+TEST_F(Document, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChanges)
+{
+    Run(ID_FILE_SAVE, m_file);
+    const auto old = ReadWholeFile(m_file);
+    Edit();
+    {
+        const CFullDisk full;
+        Run(ID_FILE_SAVE);
+        Run(ID_SAVE_AS_DEFAULT_TEMPLATE);
+    }
+    Run(ID_FILE_SAVE_AS, "/proc/label.orv");
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre("Error saving file.", "Error saving the default file.", "Error saving file."));
+    EXPECT_EQ(ReadWholeFile(m_file), old);
+    EXPECT_EQ(Doc().GetPathName(), m_file);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(Document, APictureThatCannotBeStoredIsNamed)
+{
+    AddPicture(View(), "Image(7)", Side::Back, {0, 0, 9, 9}, std::make_shared<CxImage>());
+    Run(ID_FILE_SAVE, m_file);
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("Image(7)")));
+}
+
+TEST_F(Document, TheSaveQuestionLetsGoOnlyWhatWasSavedOrGivenUp)
+{
+    EXPECT_TRUE(Doc().SaveModified());
+    Edit();
+    const std::tuple<int, std::optional<fs::path>, bool> cases[] = {{kCancel, {}, false},
+                                                                    {kYes, {}, false},
+                                                                    {kYes, "/proc/label.orv", false},
+                                                                    {kNo, {}, true},
+                                                                    {kYes, m_file, true}};
+    for (const auto& [answer, choice, goesOn] : cases)
+    {
+        ASSERT_TRUE(Doc().IsModified());
+        m_dialogs.Answer(answer);
+        m_choice = choice;
+        EXPECT_EQ(Doc().SaveModified(), goesOn);
+        EXPECT_EQ(TakeMessages().at(0), "Save changes to Untitled.orv?");
+    }
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(Document, ARecentFileOpensWithoutTheSaveQuestion)
+{
+    Run(ID_FILE_SAVE, m_file);
+    Edit();
+    Run(ID_RECENT_FILE);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+    EXPECT_EQ(View().FindObject(Side::Disc1)->TextMargin(), 50);
+    EXPECT_FALSE(View().CanUndo());
+}
+
+TEST_F(Document, ANewLabelNeverInheritsTheOldOnesFileOrAlbum)
+{
+    FillLabel();
+    Run(ID_FILE_SAVE, m_file);
+    m_dialogs.Answer(10);
+    Run(ID_FILE_NEW);
+    ExpectBlankLabel();
+    EXPECT_EQ(View().m_strDiscMode + View().m_strCaseType, "SingleJewel");
+    EXPECT_EQ(View().GetBoundFieldText("Artist - Disc 2"), "");
+}
+
+TEST_F(Document, AMissingTemplateIsMadeForTheKindThatWasAskedFor)
+{
+    AddText(View(), "Text1", Side::Front, {0, 0, 900, 300});
+    Run(ID_SAVE_AS_DEFAULT_TEMPLATE);
+    const auto ownTemplate = ReadWholeFile(GetProgramFolder() / "Default1.orv");
+
+    for (const auto& [choice, name, kind] : {std::tuple{21, "Default2.orv", "DoubleJewel"},
+                                             {31, "Default1_dvd.orv", "SingleDVD"},
+                                             {41, "Default2_dvd.orv", "DoubleDVD"}})
+    {
+        m_dialogs.Answer(choice);
+        Run(ID_FILE_NEW);
+        EXPECT_FALSE(IsFileMissing(GetProgramFolder() / name));
+        EXPECT_EQ(View().m_strDiscMode + View().m_strCaseType, kind);
+        EXPECT_EQ(Doc().GetTitle(), "Untitled.orv");
+    }
+    EXPECT_EQ(ReadWholeFile(GetProgramFolder() / "Default1.orv"), ownTemplate);
+}
+
+TEST_F(Document, ALabelFromATemplateHasSampleTextsAndSavesUnderANewName)
+{
+    View().SetBoundFieldText("Title", "My own album\b");
+    AddLinkedText(View(), "Title", Side::Front, {0, 0, 900, 300});
+    Run(ID_FILE_SAVE, m_file);
+    Edit();
+    Run(ID_SAVE_AS_DEFAULT_TEMPLATE);
+    EXPECT_TRUE(Doc().IsModified()) << "the label's own file still lacks the change";
+    EXPECT_EQ(Doc().GetPathName(), m_file);
+    const auto stored = ReadWholeFile(GetProgramFolder() / "Default1.orv");
+
+    Doc().NewDocument({}, true);
+    EXPECT_EQ(View().FindObject("Title")->GetPlainText(), "Title\b");
+    Run(ID_FILE_SAVE, m_other);
+    EXPECT_EQ(Doc().GetPathName(), m_other);
+    EXPECT_EQ(ReadWholeFile(GetProgramFolder() / "Default1.orv"), stored);
+}
+} // namespace
