@@ -1,68 +1,68 @@
 #include "platform/DefaultPrinter.h"
 
-#include <gtk/gtkunixprint.h>
+#include <cups/cups.h>
+#include <glib.h>
+
+#include <thread>
 
 namespace
 {
 constexpr CSize kA4{8268, 11693};
 constexpr CSize kLetter{8500, 11000};
-constexpr double kUnitsPerPoint = 1000.0 / 72;
+/// Taken for a printer that does not tell its margins.
+constexpr int kUsualMargin = 250;
+constexpr int kLargestMargin = 4000;
 
-/// Lives as long as GTK may call back, which can be longer than the query does.
-struct Request
+struct Answer
 {
     std::weak_ptr<CDefaultPrinterQuery::Callback> callback;
-    GtkPrinter* printer = nullptr;
-
-    ~Request()
-    {
-        if (printer)
-            g_object_unref(printer);
-    }
+    std::optional<CPrintableAreas> areas;
 };
 
-CPrintableAreas Measure(GtkPrinter* printer)
+int ToMargin(int hundredthsOfMillimetre)
 {
-    // A printer that tells no margins is taken to have the usual quarter of an inch.
-    double top = 18, bottom = 18, left = 18, right = 18;
-    gtk_printer_get_hard_margins(printer, &top, &bottom, &left, &right);
-
-    const auto units = [](double points) { return static_cast<int>(std::clamp(points * kUnitsPerPoint, 0.0, 4000.0)); };
-    const auto area = [&](CSize paper) {
-        return CRect{units(left), units(top), paper.cx - units(right), paper.cy - units(bottom)};
-    };
-    return {area(kA4), area(kLetter)};
+    return static_cast<int>(std::clamp(hundredthsOfMillimetre / 2.54, 0.0, double{kLargestMargin}));
 }
 
-void Finish(Request* finished)
+CRect MeasurePaper(cups_dest_t* printer, cups_dinfo_t* info, const char* media, CSize paper)
 {
-    const std::unique_ptr<Request> request(finished);
-    if (request->printer)
-        g_signal_handlers_disconnect_by_data(request->printer, finished);
-    if (const auto callback = request->callback.lock())
-        (*callback)(request->printer ? std::optional(Measure(request->printer)) : std::nullopt);
+    cups_size_t size;
+    if (!info || !cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, printer, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+        return CRect::At({}, paper).Inflated(-kUsualMargin);
+    return {ToMargin(size.left), ToMargin(size.top), paper.cx - ToMargin(size.right), paper.cy - ToMargin(size.bottom)};
 }
 
-gboolean OnPrinterFound(GtkPrinter* printer, gpointer data)
+std::optional<CPrintableAreas> MeasureDefaultPrinter()
 {
-    auto* request = static_cast<Request*>(data);
-    if (!request->printer && gtk_printer_is_default(printer) && !gtk_printer_is_virtual(printer))
-        request->printer = GTK_PRINTER(g_object_ref(printer));
-    return request->printer != nullptr;
+    // Otherwise CUPS would ask for a password on the terminal.
+    cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
+                       nullptr);
+
+    cups_dest_t* printer = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!printer)
+        return std::nullopt;
+    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, printer);
+    const CPrintableAreas areas{MeasurePaper(printer, info, CUPS_MEDIA_A4, kA4),
+                                MeasurePaper(printer, info, CUPS_MEDIA_LETTER, kLetter)};
+    cupsFreeDestInfo(info);
+    cupsFreeDests(1, printer);
+    return areas;
 }
 
-void OnSearchEnded(gpointer data)
+gboolean Deliver(gpointer data)
 {
-    auto* request = static_cast<Request*>(data);
-    if (!request->printer || gtk_printer_has_details(request->printer))
-        return Finish(request);
-    g_signal_connect_swapped(request->printer, "details-acquired", G_CALLBACK(Finish), request);
-    gtk_printer_request_details(request->printer);
+    const std::unique_ptr<Answer> answer(static_cast<Answer*>(data));
+    if (const auto callback = answer->callback.lock())
+        (*callback)(answer->areas);
+    return G_SOURCE_REMOVE;
 }
 } // namespace
 
 void CDefaultPrinterQuery::Start(Callback callback)
 {
     m_pCallback = std::make_shared<Callback>(std::move(callback));
-    gtk_enumerate_printers(OnPrinterFound, new Request{m_pCallback}, OnSearchEnded, false);
+    // GLib's queue, unlike the application object's, is still there should the answer come while the program ends.
+    std::thread([waiting = std::weak_ptr(m_pCallback)] {
+        g_idle_add(Deliver, new Answer{waiting, MeasureDefaultPrinter()});
+    }).detach();
 }

@@ -29,3 +29,8 @@ bool IsInputGrabbed()
 {
     return gtk_grab_get_current() != nullptr;
 }
+
+void UseSolidScrollBars(wxWindow& window)
+{
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(window.GetHandle()), FALSE);
+}

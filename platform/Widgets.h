@@ -15,3 +15,6 @@ void ShareAccelerators(wxWindow& frame, wxWindow& other);
 
 /// Whether a modal dialog or an open menu of this program has the input to itself.
 bool IsInputGrabbed();
+
+/// Gives a window's scroll bars room of their own, where GTK would lay them over its contents and fade them out.
+void UseSolidScrollBars(wxWindow& window);

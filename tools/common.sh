@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 program_packages=(
     g++ cmake ninja-build pkg-config
-    libwxgtk3.2-dev libgtk-3-dev libcairo2-dev libpng-dev
+    libwxgtk3.2-dev libgtk-3-dev libcairo2-dev libcups2-dev
     fonts-liberation fonts-liberation2
 
     # Pictures

@@ -3,9 +3,9 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/Printers.h"
 #include "tests/support/SampleLabel.h"
+#include "tests/support/User.h"
 
 #include <gmock/gmock.h>
-#include <wx/uiaction.h>
 
 namespace
 {
@@ -71,14 +71,35 @@ TEST_F(ViewCommands, ZoomingKeepsTheMiddleOfTheWindowInPlace)
     EXPECT_NEAR(there.y, 7000, 10);
 }
 
-TEST_F(ViewCommands, TheWheelScrollsThePage)
+TEST_F(ViewCommands, TheScrollBarMovesThePage)
 {
-    const int before = View().m_ptScroll.y;
-    wxUIActionSimulator user;
-    user.MouseMove(View().ClientToScreen({200, 200}));
-    user.MouseClick(wxMOUSE_BTN_AUX2);
-    EXPECT_TRUE(PumpUntil([&] { return View().m_ptScroll.y > before + 10; }));
+    const int before = SideRect().top;
+    const wxPoint belowTheThumb = View().GetScreenRect().GetBottomRight() - wxPoint(6, 60);
+    CUser user;
+    user.MouseMove(belowTheThumb);
+    user.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return SideRect().top < before - 100; }));
     EXPECT_EQ(View().m_ptScroll.y, View().GetScrollPos(wxVERTICAL));
+}
+
+TEST_F(ViewCommands, TheScreenShowsEachSideWithThePageFrame)
+{
+    const auto onScreen = [&](CPoint client) {
+        return ColorAt(CaptureScreen({View().ClientToScreen(ToWx(client)), wxSize(1, 1)}), {});
+    };
+    const std::pair<ECommandId, COLORREF> edges[] = {
+        {ID_SHOW_FRONT, 0x77773C}, {ID_SHOW_BACK, 0x77773C}, {ID_SHOW_DISC1, 0x818146}};
+    for (const auto& [command, edgeColor] : edges)
+    {
+        Run(command);
+        for (int i = 0; i < 8; ++i)
+            Run(ID_ZOOM_OUT);
+        const CPoint edge{SideRect().left, SideRect().top + SideRect().Height() / 2};
+        const CPoint pageFrame{View().GetPageCorner().x, edge.y};
+        EXPECT_TRUE(PumpUntil([&, color = edgeColor] {
+            return onScreen(edge) == color && onScreen(edge + CPoint{1, 0}) == kWhite && onScreen(pageFrame) == kBlack;
+        })) << View().m_strCurrentSide;
+    }
 }
 
 TEST_F(ViewCommands, UndoGoesToTheChangeAndSelectsIt)

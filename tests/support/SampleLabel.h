@@ -6,7 +6,7 @@
 // Puts objects on a label that has its standard layout. Rectangles count from the corner of the section.
 
 inline CRichChild& AddNamed(CLabelModel& model, CRichChild object, std::string name, const char* side,
-                                const CRect& rect)
+                            const CRect& rect)
 {
     object.m_strName = std::move(name);
     return PutOnSection(model, side, std::move(object), rect);

@@ -1,0 +1,64 @@
+#include "app/DocumentFile.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/WxConversions.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/TestModel.h"
+#include "tests/support/User.h"
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace
+{
+/// The real executable as a process of its own, on this test's display and folders.
+class Program : public testing::Test, public CAppFixture
+{
+protected:
+    ~Program() override
+    {
+        if (m_nProcess != 0 && kill(m_nProcess, SIGKILL) == 0)
+            waitpid(m_nProcess, nullptr, 0);
+    }
+
+    void Launch(std::string file)
+    {
+        std::string program = GetExecutableFolder() / "orvelle";
+        char* const arguments[] = {program.data(), file.data(), nullptr};
+        ASSERT_EQ(posix_spawn(&m_nProcess, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+    }
+
+    pid_t m_nProcess = 0;
+};
+
+TEST_F(Program, ShowsTheLabelNamedOnItsCommandLineAndSavesIt)
+{
+    constexpr COLORREF kDiscColor = MakeColor(12, 200, 99);
+    CTestModel model;
+    model.LoadTemplates();
+    model.BuildStandardLayout();
+    model.FindObject(Side::Disc1)->m_arrColors = {kDiscColor};
+    std::vector<std::string> lost;
+    const std::filesystem::path file = m_folders / "not UTF-8 \xE9.orv";
+    WriteFileAtomically(file, CDocumentFile::Write(model.m_album, model.m_arrObjects.GetAll(), lost));
+
+    Launch(file);
+    const wxPoint onRing(560, 340);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return ColorAt(CaptureScreen({onRing, wxSize(1, 1)}), {}) == kDiscColor;
+        },
+        std::chrono::seconds(60)));
+
+    // Without a window manager the keyboard follows the pointer.
+    std::filesystem::remove(file);
+    CUser user;
+    user.MouseMove(onRing);
+    user.Char('S', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return !IsFileMissing(file); }));
+}
+} // namespace
