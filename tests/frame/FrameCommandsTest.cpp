@@ -27,7 +27,7 @@ protected:
     {
         CRichChild object = MakeTextObject(kind, "1|a|2|");
         object.m_strName = kind;
-        return AddTextObject(View(), Side::Front, std::move(object), {100, 100, 2000, 1000});
+        return PutOnSection(View(), Side::Front, std::move(object), {100, 100, 2000, 1000});
     }
 
     /// There is no window manager, so the keyboard goes with the pointer.
