@@ -262,7 +262,8 @@ void COrvelleDoc::ReadDocument(const fs::path& path, ByteView bytes)
 
     if (refusal)
         GetApp().ShowMessage(refusal, kMessageError);
-    if (!loaded)
+    // A refused file has not touched the label, and one dropped by mistake must not cost the user unsaved work.
+    if (!loaded && !(refusal && m_bModified))
         ResetToBlank();
 }
 

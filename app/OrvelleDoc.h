@@ -36,7 +36,7 @@ public:
     /// Starts a label of that kind without asking anything.
     void NewDocument(CLabelKind kind, bool useTemplate);
     /// Opens a file without asking to save changes. False when the file cannot be opened, which leaves the label as it
-    /// is; a file that opens but cannot be read leaves a blank label.
+    /// is; a file that opens but cannot be read leaves a blank label, unless there are unsaved changes.
     bool OpenDocumentByPath(const std::filesystem::path& path);
     /// Opens the file named on the command line, or else the default template.
     void OpenStartupDocument();

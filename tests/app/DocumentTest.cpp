@@ -191,10 +191,11 @@ TEST_F(Document, WhateverADamagedFileHoldsCanBeShown)
     }
 }
 
-TEST_F(Document, AFileThatDoesNotOpenLeavesTheLabelAlone)
+TEST_F(Document, AFileThatDoesNotOpenLeavesUnsavedChangesAlone)
 {
     Edit();
-    for (const fs::path& path : {m_other, GetProgramFolder()})
+    WriteFileAtomically(m_file, MakePictureFile(kImageJpeg, {8, 8}));
+    for (const fs::path& path : {m_other, GetProgramFolder(), m_file})
     {
         GetApp().OpenDocumentFile(path);
         EXPECT_THAT(TakeMessages(), ElementsAre("Error opening file."));
