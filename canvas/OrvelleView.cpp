@@ -12,7 +12,6 @@
 #include "platform/Resources.h"
 #include "platform/ScopedValue.h"
 #include "platform/Screen.h"
-#include "platform/Widgets.h"
 #include "res/ResourceIds.h"
 
 #include <wx/image.h>
@@ -46,7 +45,6 @@ COrvelleView::COrvelleView(CMainFrame& frame)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(&frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
            wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE);
-    UseSolidScrollBars(*this);
 
     Bind(wxEVT_PAINT, &COrvelleView::OnPaint, this);
     Bind(wxEVT_SIZE, &COrvelleView::OnSize, this);

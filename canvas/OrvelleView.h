@@ -227,7 +227,9 @@ private:
     wxTimer m_timerStartup;
     wxTimer m_timerRedraw;
 
+    /// The page with its margins, and the client area for which the scroll bars were last set.
     CSize m_sizeScroll;
+    CSize m_sizeClient;
     /// The room that the last zoom-to-fit had.
     CSize m_sizeFitted;
     /// The window takes its real size only some time after it is first shown; until then the side is fitted anew.

@@ -2,6 +2,7 @@
 
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
+#include "platform/Widgets.h"
 #include "platform/WxConversions.h"
 
 #include <wx/settings.h>
@@ -10,6 +11,12 @@ namespace
 {
 /// The pixels that zoom-to-fit leaves free on every side.
 constexpr int kFitInset = 8;
+
+wxSize GetScrollBarThickness(const wxWindow& window)
+{
+    return {wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &window),
+            wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, &window)};
+}
 } // namespace
 
 CRect COrvelleView::GetClientBounds() const
@@ -36,12 +43,14 @@ void COrvelleView::UpdateScrollSizes()
 {
     CatchAll(EError::UpdateScrollSizes, [&] {
         m_sizeScroll = HasAllSections() ? LabelToClient(m_rcPage, true, false).Inflated(kPageMargin).Size() : CSize();
-        // A scroll bar that comes or goes changes the room along the other axis, so they settle in the second round.
-        for (int round = 0; round < 2; ++round)
-        {
-            SetScrollbar(wxHORIZONTAL, m_ptScroll.x, GetClientSize().x, m_sizeScroll.cx);
-            SetScrollbar(wxVERTICAL, m_ptScroll.y, GetClientSize().y, m_sizeScroll.cy);
-        }
+        // Each bar takes room from the other axis.
+        const wxSize spare = GetSize() - wxSize(m_sizeScroll.cx, m_sizeScroll.cy);
+        const wxSize bars = GetScrollBarThickness(*this);
+        ShowScrollBars(*this, spare.x < (spare.y < 0 ? bars.x : 0), spare.y < (spare.x < 0 ? bars.y : 0));
+
+        m_sizeClient = GetClientBounds().Size();
+        SetScrollbar(wxHORIZONTAL, m_ptScroll.x, m_sizeClient.cx, m_sizeScroll.cx);
+        SetScrollbar(wxVERTICAL, m_ptScroll.y, m_sizeClient.cy, m_sizeScroll.cy);
         ScrollTo(m_ptScroll);
     });
 }
@@ -64,16 +73,17 @@ void COrvelleView::ScrollTo(CPoint position)
 
 void COrvelleView::OnScroll(wxScrollWinEvent& event)
 {
-    CPoint position = m_ptScroll;
-    (event.GetOrientation() == wxHORIZONTAL ? position.x : position.y) = event.GetPosition();
-    ScrollTo(position);
+    // The bar has moved already. Setting its position here would cut GTK's scrolling animation short.
+    (event.GetOrientation() == wxHORIZONTAL ? m_ptScroll.x : m_ptScroll.y) = event.GetPosition();
+    Refresh(false);
 }
 
 void COrvelleView::OnSize(wxSizeEvent& event)
 {
     event.Skip();
     CatchAll(EError::ViewSize, [&] {
-        if (!m_bCanvasesReady)
+        // GTK also reports sizes that have not changed, and setting the scroll bars then would stop a scroll halfway.
+        if (!m_bCanvasesReady || m_sizeClient == GetClientBounds().Size())
             return;
         if (m_bAwaitingMaximize && m_sizeFitted != GetFittingArea())
         {
@@ -89,9 +99,7 @@ void COrvelleView::OnSize(wxSizeEvent& event)
 CSize COrvelleView::GetFittingArea() const
 {
     // Room for both scroll bars is set aside whether they show or not.
-    const wxSize bars(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
-                      wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this));
-    return CRect::At({}, FromWx(GetSize() - bars)).Inflated(-kFitInset).Size();
+    return CRect::At({}, FromWx(GetSize() - GetScrollBarThickness(*this))).Inflated(-kFitInset).Size();
 }
 
 void COrvelleView::ZoomToFit()

@@ -30,7 +30,10 @@ bool IsInputGrabbed()
     return gtk_grab_get_current() != nullptr;
 }
 
-void UseSolidScrollBars(wxWindow& window)
+void ShowScrollBars(wxWindow& window, bool horizontal, bool vertical)
 {
-    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(window.GetHandle()), FALSE);
+    const auto policy = [](bool shown) { return shown ? GTK_POLICY_ALWAYS : GTK_POLICY_NEVER; };
+    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(window.GetHandle());
+    gtk_scrolled_window_set_overlay_scrolling(scrolled, FALSE);
+    gtk_scrolled_window_set_policy(scrolled, policy(horizontal), policy(vertical));
 }

@@ -16,5 +16,6 @@ void ShareAccelerators(wxWindow& frame, wxWindow& other);
 /// Whether a modal dialog or an open menu of this program has the input to itself.
 bool IsInputGrabbed();
 
-/// Gives a window's scroll bars room of their own, where GTK would lay them over its contents and fade them out.
-void UseSolidScrollBars(wxWindow& window);
+/// Shows or hides the two scroll bars of a window that has both, in room of their own. Left to itself GTK lays them
+/// over the contents, or hides and shows them during every layout, so that the client size flickers.
+void ShowScrollBars(wxWindow& window, bool horizontal, bool vertical);

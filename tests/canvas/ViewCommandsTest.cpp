@@ -78,8 +78,7 @@ TEST_F(ViewCommands, TheScrollBarMovesThePage)
     CUser user;
     user.MouseMove(belowTheThumb);
     user.MouseClick();
-    EXPECT_TRUE(PumpUntil([&] { return SideRect().top < before - 100; }));
-    EXPECT_EQ(View().m_ptScroll.y, View().GetScrollPos(wxVERTICAL));
+    EXPECT_TRUE(PumpUntil([&] { return SideRect().top < before - 400; }));
 }
 
 TEST_F(ViewCommands, TheScreenShowsEachSideWithThePageFrame)
