@@ -118,7 +118,14 @@ public:
     std::string m_strFreedbField7;
     std::string m_strFreedbField8;
     std::string m_strFreedbField9;
+
+    // Shared with the disc scan
+    int m_nCdDrive = 0;
     std::atomic<int> m_nScanResult = 0;
+    int m_nMp3Count = 0;
+    std::vector<std::string> m_arrMp3Names;
+    std::vector<std::string> m_arrMp3Titles;
+    std::vector<std::string> m_arrMp3Times;
 
     // Image gallery
     int m_nBrowseSubfolder = 0;
@@ -127,6 +134,17 @@ public:
     std::filesystem::path m_strBrowseCurrentPath;
     int m_nThumbWidth = 110;
     int m_nThumbHeight = 132;
+
+    // Shared with the gallery's workers
+    std::filesystem::path m_strSearchFolder;
+    std::string m_strSearchMask;
+    bool m_bSearchSubfolders = false;
+    std::atomic<bool> m_bSearchRunning = false;
+    std::atomic<bool> m_bStopSearch = false;
+    std::atomic<bool> m_bThumbnailsRunning = false;
+    std::atomic<bool> m_bStopThumbnails = false;
+    std::atomic<int> m_nFirstVisibleEntry = 0;
+    std::atomic<int> m_nLastVisibleEntry = 0;
 
 private:
     bool OnInit() override;

@@ -5,7 +5,6 @@
 #include "platform/ImageList.h"
 #include "platform/ScopedValue.h"
 #include "res/IconIndices.h"
-#include "res/ResourceIds.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -70,8 +69,7 @@ void CNewDocumentDlg::CreateList()
                              wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
     Place(*m_pList, DialogUnits(8, 9, 148, 101));
 
-    CImageList icons;
-    icons.Create(IDB_NEW_DOCUMENT_ICONS, kNewDocumentIconSize);
+    const CImageList& icons = m_frame.m_imageListNewDocument;
     wxVector<wxBitmapBundle> images;
     for (int i = 0; i < icons.GetImageCount(); ++i)
         images.push_back(icons.GetBitmap(i));
