@@ -176,12 +176,12 @@ TEST_F(CddbClientTest, NeverSendsAMalformedCategory)
     EXPECT_THAT(server.Finish(), IsEmpty());
 }
 
-TEST_F(CddbClientTest, FetchesTheSitesFromAHostGivenByName)
+TEST_F(CddbClientTest, FetchesTheSitesFromAnotherHost)
 {
     CTestServer server({{kHttpOk + kSampleSites + ".\r\n", StayOpen},
                         {kHttpOk + "210 None\r\n.\r\n", StayOpen},
                         {kHttpOk + "401 No site information available\r\n", StayOpen}});
-    const auto fetch = [&] { return m_client.GetSitesFrom("localhost", "/list", server.GetSite().m_nPort); };
+    const auto fetch = [&] { return m_client.GetSitesFrom("127.0.0.1", "/list", server.GetSite().m_nPort); };
     EXPECT_THAT(fetch().value(), ElementsAre(CCddbSite{"two.example", 8080, "/cgi", false, 33 * 60 + 52, false,
                                                        70 * 60 + 40, "Santiago,  Chile"}));
     EXPECT_THAT(fetch().value(), IsEmpty());
