@@ -2,9 +2,12 @@
 #include "platform/Screen.h"
 
 #include <wx/init.h>
+#include <wx/log.h>
 
 int main(int argc, char** argv)
 {
+    // The toolkit's own complaints go to the terminal: it would try a message box even to say that there is no display.
+    wxLog::SetActiveTarget(new wxLogStderr);
     PreferX11();
     auto* app = new COrvelleApp;
     wxApp::SetInstance(app);
