@@ -200,7 +200,7 @@ std::string CArchive::ReadText()
     const ByteView units = ReadExactly(*wideLength * 2);
     std::string text;
     for (std::size_t i = 0; i < units.size(); i += 2)
-        text += CodePointToAnsi(units[i] | units[i + 1] << 8);
+        text += CodePointToAnsi(ReadLittleEndian<std::uint16_t>(units, i));
     return text;
 }
 

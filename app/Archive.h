@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Serializable.h"
-#include "platform/Bytes.h"
+#include "platform/LittleEndian.h"
 
 #include <map>
 #include <memory>
@@ -136,18 +136,13 @@ private:
     template <typename T>
     void Put(T value)
     {
-        for (std::size_t i = 0; i < sizeof value; ++i)
-            m_output.push_back(static_cast<std::uint8_t>(value >> 8 * i));
+        AppendLittleEndian<T>(m_output, {value});
     }
 
     template <typename T>
     T Get()
     {
-        std::uint32_t value = 0;
-        const ByteView bytes = ReadExactly(sizeof(T));
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            value |= std::uint32_t{bytes[i]} << 8 * i;
-        return static_cast<T>(value);
+        return ReadLittleEndian<T>(ReadExactly(sizeof(T)), 0);
     }
 
     void WriteText(std::string_view text);

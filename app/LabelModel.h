@@ -2,6 +2,7 @@
 
 #include "app/AlbumInfo.h"
 #include "app/LabelDim.h"
+#include "app/LabelKind.h"
 #include "app/ObjectArray.h"
 #include "app/PrintOptions.h"
 #include "app/TemplateFile.h"
@@ -29,6 +30,7 @@ public:
     /// selected, when there is no object of that name.
     CRichChild* SelectGroup(std::string_view name);
     bool IsDoubleDisc() const { return m_strDiscMode == DiscMode::Double; }
+    CLabelKind GetLabelKind() const { return {IsDoubleDisc(), m_strCaseType == CaseType::Dvd}; }
     /// Whether the disc sheet carries Disc 1 twice.
     bool IsDiscDuplicated() const
     {

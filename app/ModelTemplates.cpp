@@ -4,6 +4,7 @@
 #include "platform/CatchAll.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Paper.h"
 #include "platform/ScopedValue.h"
 #include "platform/Strings.h"
 
@@ -15,8 +16,8 @@ constexpr char kCatalogueFile[] = "labels.ini";
 /// Further templates, taken into the catalogue once.
 constexpr char kAdditionsFile[] = "labels2.ini";
 
-constexpr CSize kPortrait{8500, 11000};
-constexpr CSize kLandscape{11000, 8500};
+constexpr CSize kPortrait = kLetterPaper;
+constexpr CSize kLandscape{kLetterPaper.cy, kLetterPaper.cx};
 
 struct BuiltInPaper
 {

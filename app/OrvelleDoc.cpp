@@ -48,11 +48,6 @@ std::string GetFolderSetting(const fs::path& file)
 {
     return file.parent_path() / "";
 }
-
-CLabelKind GetLabelKind(const COrvelleView& view)
-{
-    return {view.IsDoubleDisc(), view.m_strCaseType == CaseType::Dvd};
-}
 } // namespace
 
 COrvelleDoc::COrvelleDoc(CMainFrame& frame, COrvelleView& view) : m_frame(frame), m_view(view)
@@ -136,7 +131,7 @@ bool COrvelleDoc::OnFileSaveAs()
 bool COrvelleDoc::OnFileSaveAsDefaultTemplate()
 {
     return CatchAll(EError::SaveAsDefaultTemplate, false, [&] {
-        const std::string name = GetDefaultTemplateName(GetLabelKind(m_view));
+        const std::string name = GetDefaultTemplateName(m_view.GetLabelKind());
         const fs::path path = GetProgramFolder() / name;
         if (!WriteDocument(path, kSaveTemplateError))
             return false;

@@ -25,7 +25,6 @@ constexpr int kStripLength = 1600;
 constexpr int kDashLength = 3;
 
 constexpr int kStartupPollMilliseconds = 10;
-constexpr int kFirstHelpContext = 1;
 
 std::unique_ptr<CCanvas> MakeStrip(bool horizontal, bool dashed)
 {
@@ -179,7 +178,7 @@ void COrvelleView::FirstShow()
         {
             m_bFirstRun = false;
             Refresh(false);
-            GetApp().m_help.ShowContext(kFirstHelpContext);
+            GetApp().m_help.ShowContext(CHelpViewer::kFirstContext);
             // Only its presence is ever tested.
             SaveSetting(SettingType::Number, Setting::HelpScreen, "0");
         }

@@ -2,6 +2,7 @@
 
 #include "canvas/DiscRing.h"
 #include "platform/CatchAll.h"
+#include "platform/Paper.h"
 
 #include <wx/utils.h>
 
@@ -19,8 +20,6 @@ constexpr int kScreenClearExtra = 20;
 constexpr int kPreviewClearExtra = 100;
 /// How far the placeholder of the unused disc keeps from the disc's edges.
 constexpr int kUnusedDiscInset = 2;
-
-constexpr CSize kLetterPaper{8500, 11000};
 
 /// The canvas pixels of the grid lines from `start` up to `end`, along one axis.
 template <typename ToPixel>

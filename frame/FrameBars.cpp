@@ -104,7 +104,7 @@ void CMainFrame::SaveBarLayout()
 void CMainFrame::UpdateMainToolbarButtons()
 {
     CatchAll(EError::UpdateMainToolbarButtons, [&] {
-        m_wndMainToolBar->SetButtons({m_pView->IsDoubleDisc(), m_pView->m_strCaseType == CaseType::Dvd});
+        m_wndMainToolBar->SetButtons(m_pView->GetLabelKind());
         m_pDockManager->FitToolbar(*m_wndMainToolBar);
     });
 }

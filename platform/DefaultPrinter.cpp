@@ -1,5 +1,7 @@
 #include "platform/DefaultPrinter.h"
 
+#include "platform/Paper.h"
+
 #include <cups/cups.h>
 #include <glib.h>
 
@@ -7,8 +9,6 @@
 
 namespace
 {
-constexpr CSize kA4{8268, 11693};
-constexpr CSize kLetter{8500, 11000};
 /// Taken for a printer that does not tell its margins.
 constexpr int kUsualMargin = 250;
 constexpr int kLargestMargin = 4000;
@@ -42,8 +42,8 @@ std::optional<CPrintableAreas> MeasureDefaultPrinter()
     if (!printer)
         return std::nullopt;
     cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, printer);
-    const CPrintableAreas areas{MeasurePaper(printer, info, CUPS_MEDIA_A4, kA4),
-                                MeasurePaper(printer, info, CUPS_MEDIA_LETTER, kLetter)};
+    const CPrintableAreas areas{MeasurePaper(printer, info, CUPS_MEDIA_A4, kA4Paper),
+                                MeasurePaper(printer, info, CUPS_MEDIA_LETTER, kLetterPaper)};
     cupsFreeDestInfo(info);
     cupsFreeDests(1, printer);
     return areas;

@@ -10,7 +10,6 @@
 namespace
 {
 constexpr char kBookFile[] = "orvelle.hhp";
-constexpr int kFirstContext = 1;
 } // namespace
 
 CHelpViewer::CHelpViewer() = default;

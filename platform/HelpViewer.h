@@ -8,6 +8,8 @@ class wxHtmlHelpController;
 class CHelpViewer
 {
 public:
+    static constexpr int kFirstContext = 1;
+
     CHelpViewer();
     ~CHelpViewer();
 
