@@ -1,3 +1,4 @@
+#include "app/Archive.h"
 #include "app/TemplateFile.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -77,6 +78,29 @@ TEST_F(Templates, FirstRunWritesTheBuiltInPapers)
 
     m_model.LoadTemplates();
     EXPECT_EQ(CTemplateFile::Write(m_model.m_arrTemplates, Indices().x, Indices().y), written);
+}
+
+TEST_F(Templates, AnUnsetPaperIsStoredAsZeros)
+{
+    // The class tag, kind 0 and an empty name, then sixteen numbers and six rectangles.
+    Bytes zeros = Hex("FF FF 36 01 09 00 'CLabelDim' 00 00 00 00 00");
+    zeros.resize(zeros.size() + 16 * 4 + 6 * 16);
+    const auto stored = [](CLabelDim& paper, std::optional<std::string_view> kindName) {
+        if (kindName)
+            CLabelModel::MakeBuiltInTemplate(paper, *kindName);
+        CArchive ar;
+        ar.WriteObject(&paper);
+        return ar.TakeBytes();
+    };
+    for (const auto kindName : {std::optional<std::string_view>(), {""}, {"Blu-ray"}, {"Slim"}, {"DVD Slim Case"}})
+    {
+        CLabelDim paper;
+        EXPECT_EQ(stored(paper, kindName), zeros) << kindName.value_or("default");
+    }
+
+    CLabelDim jewel;
+    const Bytes before = stored(jewel, "Jewel");
+    EXPECT_EQ(stored(jewel, "Blu-ray"), before);
 }
 
 TEST_F(Templates, IndicesAlwaysNameAPaperOfTheRightKind)
@@ -186,6 +210,69 @@ TEST_F(Templates, StandardLayoutOfAJewelCase)
             EXPECT_EQ(object.GetFillColor(), object.HasFill() ? CColorSlot(kWhite) : std::nullopt);
         }
         m_model.ApplyTemplate();
+    }
+}
+
+TEST_F(Templates, EachBuiltInPaperPlacesThePagesCoversAndDiscs)
+{
+    struct CasePaper
+    {
+        const char* name;
+        int index;
+        const char* caseType;
+        CSize page2, page3;
+        CRect front, inside, back, leftTab, rightTab;
+        int tabWidth;
+    };
+    // clang-format off
+    const CasePaper jewel = {"Jewel", 1, CaseType::Jewel, {11000, 8500}, {8500, 11000},
+                             {800, 800, 10320, 5560}, {800, 800, 5560, 5560},
+                             {1300, 600, 7210, 5250}, {1300, 600, 1550, 5250}, {6960, 600, 7210, 5250}, 250};
+    const CasePaper dvd = {"DVD", 2, CaseType::Dvd, {11000, 8500}, {11000, 8500},
+                           {775, 746, 10224, 7754}, {775, 746, 5499, 7754},
+                           {145, 647, 10872, 7838}, {145, 647, 5224, 7838}, {5793, 647, 10872, 7838}, 5079};
+    const CasePaper slim = {"DVD Slim", 3, CaseType::Dvd, {11000, 8500}, {11000, 8500},
+                            {775, 746, 10224, 7754}, {775, 746, 5499, 7754},
+                            {283, 647, 10716, 7838}, {283, 647, 5362, 7838}, {5637, 647, 10716, 7838}, 5079};
+    // clang-format on
+    // Each row applies its papers to the label the row before left, so that every case paper replaces each other one
+    // and the discs change places with the mode.
+    const std::pair<const CasePaper*, const char*> cases[] = {
+        {&dvd, DiscMode::Single},  {&slim, DiscMode::Double}, {&jewel, DiscMode::Single},
+        {&slim, DiscMode::Single}, {&dvd, DiscMode::Double},  {&jewel, DiscMode::Double},
+    };
+
+    BuildLabel();
+    m_model.m_printOptions.discPosition = PrintOptions::kDiscDuplicate;
+    for (const auto& [paper, mode] : cases)
+    {
+        m_model.m_nCaseTemplate = paper->index;
+        m_model.m_strCaseType = paper->caseType;
+        m_model.m_strDiscMode = mode;
+        m_model.ApplyTemplate();
+
+        const bool single = m_model.m_strDiscMode == DiscMode::Single;
+        const std::tuple<const char*, const char*, CRect> expected[] = {
+            {"Page 1", "1", CRect::At({}, {8500, 11000})},
+            {"Page 2", "2", CRect::At({}, paper->page2)},
+            {"Page 3", "3", CRect::At({}, paper->page3)},
+            {"Front Cover", "2", paper->front},
+            {"Front Cover (Inside)", "2", paper->inside},
+            {"Back Cover", "3", paper->back},
+            {"Left Tab", "3", paper->leftTab},
+            {"Right Tab", "3", paper->rightTab},
+            {"Disc 1", "1", single ? kFirstDisc : kSecondDisc},
+            {"Disc 2", "1", single ? kSecondDisc : kFirstDisc},
+        };
+        for (const auto& [name, page, rect] : expected)
+        {
+            const CRichChild* object = m_model.FindObject(name);
+            ASSERT_NE(object, nullptr) << name;
+            EXPECT_EQ(std::pair(object->m_strPage, object->GetBoundingRect()), std::pair(std::string(page), rect))
+                << name << " on " << paper->name << ", " << mode;
+        }
+        EXPECT_EQ(m_model.FindObject("Front Cover")->m_nFolded, 1) << paper->name;
+        EXPECT_EQ(m_model.FindObject("Back Cover")->m_nTabWidth, paper->tabWidth) << paper->name;
     }
 }
 
