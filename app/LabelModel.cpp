@@ -81,9 +81,11 @@ CRichChild* CLabelModel::SelectGroup(std::string_view name)
 
 bool CLabelModel::HasBackground(const CRichChild& section) const
 {
-    return section.GetFillColor() != kWhite || std::ranges::any_of(m_arrObjects, [&](const auto& object) {
-               return object->Background() && object->m_strSection == section.m_strSection;
-           });
+    return CatchAll(EError::HasBackground, false, [&] {
+        return section.GetFillColor() != kWhite || std::ranges::any_of(m_arrObjects, [&](const auto& object) {
+                   return object->Background() && object->m_strSection == section.m_strSection;
+               });
+    });
 }
 
 bool CLabelModel::IsOnHiddenInside(const CRichChild& object) const

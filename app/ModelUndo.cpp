@@ -115,12 +115,14 @@ void CLabelModel::EndUndoStep()
 
 void CLabelModel::TruncateUndo(int start, bool all)
 {
-    if (start < 0 || start >= std::ssize(m_arrUndo))
-        return;
-    const auto first = m_arrUndo.begin() + start;
-    m_arrUndo.erase(first, all ? m_arrUndo.end() : first + 1);
-    if (start <= m_nUndoIndex)
-        m_nUndoIndex = (all ? start : m_nUndoIndex) - 1;
+    CatchAll(EError::TruncateUndo, [&] {
+        if (start < 0 || start >= std::ssize(m_arrUndo))
+            return;
+        const auto first = m_arrUndo.begin() + start;
+        m_arrUndo.erase(first, all ? m_arrUndo.end() : first + 1);
+        if (start <= m_nUndoIndex)
+            m_nUndoIndex = (all ? start : m_nUndoIndex) - 1;
+    });
 }
 
 std::optional<CLabelModel::UndoOutcome> CLabelModel::RestoreUndoStep(bool redo)

@@ -51,11 +51,20 @@ int COrvelleApp::GetScaledUIFontHeight(int dotsPerInch)
 
 void COrvelleApp::LoadSharedResources()
 {
+    LoadUIFonts();
+    LoadImageLists();
+}
+
+void COrvelleApp::LoadUIFonts()
+{
     const wxString face = IsFontInstalled("Microsoft Sans Serif") ? "Tahoma" : "Arial";
     m_nUIFontHeight = GetScaledUIFontHeight(GetScreenResolution());
     m_fontUI = MakeUIFont(face, kUIFontHeight);
     m_fontUIScaled = MakeUIFont(face, m_nUIFontHeight);
+}
 
+void COrvelleApp::LoadImageLists()
+{
     m_imageList16.Create(IDB_ICONS_16, kSmallIconSize);
     m_imageList19.Create(IDB_ICONS_19, kPropertyIconSize);
 }
@@ -65,12 +74,13 @@ bool COrvelleApp::InitInstance()
     return CatchAll(EError::InitInstance, false, [&] {
         // A peer that hangs up must fail a write, not end the program.
         std::signal(SIGPIPE, SIG_IGN);
-        LoadSharedResources();
+        LoadUIFonts();
         m_pSplash = new CSplashDlg(m_splashTime);
         m_pSplash->Show();
 
         SeedProgramFolder();
         m_recentFiles.Load();
+        LoadImageLists();
 
         auto* frame = new CMainFrame;
         m_pMainFrame = frame;

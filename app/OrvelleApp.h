@@ -37,7 +37,7 @@ public:
 
     COrvelleApp();
 
-    /// Loads the fonts and icon lists that windows are built from. The first step of InitInstance.
+    /// Loads the fonts and icon lists that windows are built from, as InitInstance does.
     void LoadSharedResources();
     /// Builds the hidden main window and opens the first document. False ends the program.
     bool InitInstance();
@@ -149,6 +149,8 @@ public:
 private:
     bool OnInit() override;
     int OnExit() override { return ExitInstance(); }
+    void LoadUIFonts();
+    void LoadImageLists();
 
     wxWeakRef<wxTopLevelWindow> m_pSplash;
     wxWeakRef<wxTopLevelWindow> m_pMainFrame;

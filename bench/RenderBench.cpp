@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr const char* kSides[] = {Side::Front, Side::Back, Side::Disc1};
+constexpr const char* kSides[] = {Side::Front, Side::Back, Side::Disc1, Side::Disc2};
 
 /// The ten sections and 40 objects, on the side and at the zoom that the benchmark's arguments name.
 class CLabelScene : public CAppFixture
@@ -45,7 +45,7 @@ void OnDraw(benchmark::State& state)
 
 void EverySideAtBothZooms(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgNames({"side", "largest"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+    benchmark->ArgNames({"side", "largest"})->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(RenderSections)->Apply(EverySideAtBothZooms);

@@ -37,8 +37,10 @@ int GetNextHeight(int height, std::optional<int> fitting, std::optional<int> fai
 }
 } // namespace
 
-int SearchFontHeight(int current, const FitTest& fits)
+int SearchFontHeight(int current, const FitTest& fits, bool* gaveUp)
 {
+    if (gaveUp)
+        *gaveUp = false;
     std::optional<int> fitting;
     std::optional<int> failing;
     int height = Limit(RoundDown(Limit(current)) + kFontHeightStep);
@@ -51,20 +53,32 @@ int SearchFontHeight(int current, const FitTest& fits)
         else
             fitting = height;
 
-        if (failing == kMinFontHeight || fitting == kMaxFontHeight || pass == kMaxPasses)
+        if (failing == kMinFontHeight || fitting == kMaxFontHeight)
             return height;
+        if (pass == kMaxPasses)
+        {
+            if (gaveUp)
+                *gaveUp = true;
+            return height;
+        }
         height = GetNextHeight(height, fitting, failing);
     }
 }
 
-int ChooseFontHeight(const CRichChild& object, const FitTest& fits)
+int ChooseFontHeight(const CRichChild& object, const FitTest& fits, bool* gaveUp)
 {
     const bool hasFont = !object.m_arrFonts.empty() && object.m_arrFonts.front();
     const int current = RoundDown(Limit(hasFont ? object.m_arrFonts.front()->height : kHeightWithoutFont));
-    const int found = SearchFontHeight(current, fits);
+    const int found = SearchFontHeight(current, fits, gaveUp);
     // On a disc a size can fit although a smaller one does not, and the search may step over it. The present size is
     // therefore kept while it fits; otherwise a label could shrink each time it is opened.
-    return found < current && fits(current) ? current : found;
+    if (found < current && fits(current))
+    {
+        if (gaveUp)
+            *gaveUp = false;
+        return current;
+    }
+    return found;
 }
 
 int ShrinkFontHeight(int height)

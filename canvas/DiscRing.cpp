@@ -1,5 +1,7 @@
 #include "canvas/DiscRing.h"
 
+#include "platform/CatchAll.h"
+
 CRegion MakeRing(const CRect& outer, const CRect& hole)
 {
     return CRegion::Ellipse(outer).Subtracted(CRegion::Ellipse(hole));
@@ -7,13 +9,15 @@ CRegion MakeRing(const CRect& outer, const CRect& hole)
 
 CRegion RegionToOutline(const CRegion& region, bool outerVariant)
 {
-    CRegion outline;
-    for (const CPoint neighbour : {CPoint{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-    {
-        const CRegion moved = region.Moved(neighbour);
-        outline = outline.United(outerVariant ? region.Subtracted(moved) : moved.Subtracted(region));
-    }
-    return outline;
+    return CatchAll(EError::RegionToOutline, CRegion(), [&] {
+        CRegion outline;
+        for (const CPoint neighbour : {CPoint{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        {
+            const CRegion moved = region.Moved(neighbour);
+            outline = outline.United(outerVariant ? region.Subtracted(moved) : moved.Subtracted(region));
+        }
+        return outline;
+    });
 }
 
 CRegion MakeRingOutline(const CRect& outer, const CRect& hole)

@@ -21,6 +21,10 @@ namespace
 constexpr CSize kBackCanvasSize{1500, 1094};
 constexpr CSize kFrontCanvasSize{1800, 1077};
 constexpr CSize kDiscCanvasSize{1080, 1080};
+/// The proportions a canvas keeps when it has to be made smaller.
+constexpr CSize kBackCanvasShape{137, 100};
+constexpr CSize kFrontCanvasShape{167, 100};
+constexpr CSize kDiscCanvasShape{1, 1};
 constexpr int kStripLength = 1600;
 constexpr int kDashLength = 3;
 
@@ -86,32 +90,36 @@ void COrvelleView::AddCommands()
 
 bool COrvelleView::OnInitialUpdate()
 {
-    return CatchAll(EError::CreateCanvases, false, [&] {
-        CreateCanvases();
+    return CatchAll(EError::InitialUpdate, false, [&] {
+        if (!CreateCanvases())
+            return false;
         InitPageMetrics();
         return true;
     });
 }
 
-void COrvelleView::CreateCanvases()
+bool COrvelleView::CreateCanvases()
 {
-    m_pCanvasBack = CreateLargestCanvas(kBackCanvasSize, CCanvas::Create);
-    m_pCanvasFront = CreateLargestCanvas(kFrontCanvasSize, CCanvas::Create);
-    m_pCanvasDisc1 = CreateLargestCanvas(kDiscCanvasSize, CCanvas::Create);
-    m_pCanvasDisc2 = CreateLargestCanvas(m_pCanvasDisc1->GetSize(), CCanvas::Create);
+    return CatchAll(EError::CreateCanvases, false, [&] {
+        m_pCanvasBack = CreateLargestCanvas(kBackCanvasSize, kBackCanvasShape, CCanvas::Create);
+        m_pCanvasFront = CreateLargestCanvas(kFrontCanvasSize, kFrontCanvasShape, CCanvas::Create);
+        m_pCanvasDisc1 = CreateLargestCanvas(kDiscCanvasSize, kDiscCanvasShape, CCanvas::Create);
+        m_pCanvasDisc2 = CreateLargestCanvas(m_pCanvasDisc1->GetSize(), kDiscCanvasShape, CCanvas::Create);
 
-    m_pStripHorzWhite = MakeStrip(true, false);
-    m_pStripVertWhite = MakeStrip(false, false);
-    m_pStripHorzDash = MakeStrip(true, true);
-    m_pStripVertDash = MakeStrip(false, true);
+        m_pStripHorzWhite = MakeStrip(true, false);
+        m_pStripVertWhite = MakeStrip(false, false);
+        m_pStripHorzDash = MakeStrip(true, true);
+        m_pStripVertDash = MakeStrip(false, true);
 
-    GetApp().m_pBackgroundDC = CCanvas::FromImage(LoadImageResource(IDB_WINDOW_TILE));
-    m_pBackgroundDC = CCanvas::FromImage(LoadImageResource(IDB_VIEW_TILE));
+        GetApp().m_pBackgroundDC = CCanvas::FromImage(LoadImageResource(IDB_WINDOW_TILE));
+        m_pBackgroundDC = CCanvas::FromImage(LoadImageResource(IDB_VIEW_TILE));
 
-    m_gripPicture = std::make_shared<CxImage>();
-    m_gripPicture->LoadResource(IDB_GRIP);
-    m_gripPicture->SetTransIndex(0);
-    m_gripPicture->SetTransColor(kMaskColor);
+        m_gripPicture = std::make_shared<CxImage>();
+        m_gripPicture->LoadResource(IDB_GRIP);
+        m_gripPicture->SetTransIndex(0);
+        m_gripPicture->SetTransColor(kMaskColor);
+        return true;
+    });
 }
 
 void COrvelleView::InitPageMetrics()
@@ -130,14 +138,14 @@ void COrvelleView::ReadPrinterMetrics()
 
 void COrvelleView::OnSettingChange(const std::optional<CPrintableAreas>& areas)
 {
+    // The areas are the answer to ReadPrinterMetrics, so they are the printer's measures read anew: asking again from
+    // here would never end.
     CatchAll(EError::SettingChange, [&] {
         m_bNoPrinter = !areas;
         m_rcPrintableA4 = areas ? areas->a4 : CRect();
         m_rcPrintableLetter = areas ? areas->letter : CRect();
-        if (!m_bCanvasesReady)
-            return;
-        UpdatePageRects();
-        Refresh(false);
+        if (m_bCanvasesReady)
+            RefreshLayout();
     });
 }
 
@@ -165,7 +173,7 @@ void COrvelleView::FirstShow()
 
         if (m_bFirstRun)
         {
-            // Someone who starts the program with a label wants to see that label.
+            // File > New would throw away the label given on the command line, which is the one the user wants to see.
             if (GetApp().m_strCommandLineFile.empty())
                 m_frame.GetActiveDocument().OnFileNew();
             ShowSide(true);
@@ -286,8 +294,29 @@ void COrvelleView::PreTranslateMessage(wxKeyEvent& event)
 
 void COrvelleView::OnDestroy()
 {
-    // The members free themselves. Only the windows' tile is held elsewhere.
-    GetApp().m_pBackgroundDC.reset();
+    // A failure report names the stage that it stopped at; the numbers are those that users have always quoted.
+    CatchAllSteps(EError::ViewDestroy, [&](int& step) {
+        // The editor draws into the canvases, so it is stopped before they go.
+        m_editor.Close();
+        const std::pair<int, std::unique_ptr<CCanvas>*> canvases[] = {
+            {2, &m_pCanvasBack},     {3, &m_pCanvasFront},    {4, &m_pCanvasDisc1},           {5, &m_pCanvasDisc2},
+            {7, &m_pStripVertWhite}, {8, &m_pStripHorzWhite}, {9, &GetApp().m_pBackgroundDC}, {10, &m_pBackgroundDC},
+            {11, &m_pStripVertDash}, {12, &m_pStripHorzDash},
+        };
+        for (const auto& [stage, canvas] : canvases)
+        {
+            step = stage;
+            canvas->reset();
+        }
+        step = 24;
+        m_pOpenUndoStep.reset();
+        TruncateUndo(0, true);
+        step = 22;
+        m_arrTemplates.clear();
+        step = 23;
+        m_rgnDiscRing = m_rgnDisc1MarginRing = m_rgnDisc2MarginRing = {};
+        // The label objects go with the model, and the window itself after this.
+    });
 }
 
 void COrvelleView::ShowErrorMessage(const std::string& text)

@@ -183,7 +183,8 @@ private:
     void OnDiscShapeChanged() override;
     CCharRange GetEditorSelection() const override { return m_editor.GetSelection(); }
 
-    void CreateCanvases();
+    /// False when they cannot be had, which has been reported.
+    bool CreateCanvases();
     void InitPageMetrics();
     void AddCommands();
     void OnTimer(wxTimerEvent& event);

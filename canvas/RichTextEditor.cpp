@@ -17,6 +17,12 @@ void CRichTextEditor::Reset()
     m_view.ClearLabel();
 }
 
+void CRichTextEditor::Close()
+{
+    m_timerRerender.Stop();
+    Unbind(wxEVT_TIMER, &CRichTextEditor::OnTimer, this);
+}
+
 CCharRange CRichTextEditor::GetSelection() const
 {
     const CRichChild* object = m_view.GetCurrentObject();

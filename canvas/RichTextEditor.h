@@ -16,6 +16,8 @@ public:
 
     /// Forgets the editing state and frees the label's objects, before another label is loaded.
     void Reset();
+    /// Stops the editor for good, before the view frees the canvases that it draws into.
+    void Close();
 
     /// The selected characters of the current Text or Track object, from `first` up to but not including `last`;
     /// (0, 0) for any other object.

@@ -162,10 +162,16 @@ void LayoutTrackTable(CRichChild& object, const CTextMeasurer& measurer, const C
                 text.Measure(tried);
                 return table.Arrange(wrapTitles);
             };
-            height = ChooseFontHeight(object, [&](int tried) { return fits(tried, false); });
-            // Wrapped titles take more lines than the search has counted.
-            while (*height > kMinFontHeight && !fits(*height, true))
-                height = ShrinkFontHeight(*height);
+            const auto fitsUnwrapped = [&](int tried) { return fits(tried, false); };
+            bool gaveUp = false;
+            height = ChooseFontHeight(object, fitsUnwrapped, &gaveUp);
+            // Word-wrapped titles take more lines than the search has counted; no other style wraps a title. The
+            // height at which a search gave up is kept as it is, like that of a text that fits nowhere.
+            if (object.WrapStyle() == Wrap::Word && !gaveUp)
+            {
+                while (*height > kMinFontHeight && !fits(*height, true))
+                    height = ShrinkFontHeight(*height);
+            }
             StoreFontHeight(object, *height);
         }
         text.Measure(height);

@@ -6,6 +6,7 @@
 #include "platform/Widgets.h"
 
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 wxDEFINE_EVENT(EVT_BUTTON_MENU_COMMAND, wxCommandEvent);
 
@@ -108,13 +109,16 @@ void CButtonMenu::ShowMenu()
     wxMenu menu;
     BuildMenu(menu);
     const int index = GetPopupMenuSelectionFromUser(menu, 0, GetSize().y) - kFirstMenuId;
-    if (index < 0 || index >= GetItemCount())
+    const bool chosen = index >= 0 && index < GetItemCount();
+    if (chosen)
+        SelectIndex(index);
+    // Dismissed over the button, the menu was merely closed again; elsewhere the parent learns that nothing was chosen.
+    else if (GetScreenRect().Contains(wxGetMousePosition()))
         return;
 
-    SelectIndex(index);
     wxCommandEvent event(EVT_BUTTON_MENU_COMMAND, GetId());
     event.SetEventObject(this);
-    event.SetInt(GetCurrentId());
+    event.SetInt(chosen ? GetCurrentId() : 0);
     ProcessWindowEvent(event);
 }
 

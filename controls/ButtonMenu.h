@@ -6,7 +6,8 @@
 
 class CImageList;
 
-/// Sent by a CButtonMenu to its parent when the user picks an item. GetInt gives the item's command id.
+/// Sent by a CButtonMenu to its parent when the user picks an item, or puts the menu away with the pointer somewhere
+/// else than over the button. GetInt gives the item's command id, 0 when none was picked.
 wxDECLARE_EVENT(EVT_BUTTON_MENU_COMMAND, wxCommandEvent);
 
 /// A button that drops down a menu and shows the item last chosen.

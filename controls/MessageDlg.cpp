@@ -26,6 +26,7 @@ constexpr int kMinimumWidth = 260;
 /// How much of the screen's width and height the text may take.
 constexpr double kLargestTextShare = 0.6;
 constexpr int kScrollBoxMargins = 40;
+constexpr EError kButtonErrors[kMaxButtons] = {EError::MessageButton1, EError::MessageButton2, EError::MessageButton3};
 
 wxBitmap LoadMessageIcon(EMessageKind kind, const wxSize& size)
 {
@@ -112,11 +113,12 @@ wxWindow* CMessageDlg::CreateText()
 
 void CMessageDlg::OnButton(int number)
 {
-    EndDialog(m_pDontShow && m_pDontShow->IsChecked() ? number + kDontShowAgain : number);
+    CatchAll(kButtonErrors[number - 1],
+             [&] { EndDialog(m_pDontShow && m_pDontShow->IsChecked() ? number + kDontShowAgain : number); });
 }
 
 // Of "Yes", "No" and "Cancel" the second would throw the user's work away.
 void CMessageDlg::OnCancel()
 {
-    EndDialog(std::max(m_nButtonCount, kResultCancel));
+    CatchAll(EError::MessageClose, [this] { EndDialog(std::max(m_nButtonCount, kResultCancel)); });
 }

@@ -15,11 +15,9 @@ namespace
 constexpr COLORREF kFaceColor = 0xD0D0D0;
 constexpr COLORREF kShadowColor = 0x707070;
 constexpr COLORREF kHighlightColor = kWhite;
-constexpr COLORREF kFocusColor = MakeColor(0x70, 0x8C, 0xB4);
 
 constexpr int kImageMargin = 3;
 constexpr int kCaptionIndent = 7;
-constexpr int kFocusInset = 2;
 constexpr CPoint kOnePixelIn{1, 1};
 constexpr unsigned char kDisabledIconBrightness = 200;
 
@@ -57,8 +55,7 @@ COwnerButton::COwnerButton(wxWindow* parent, const wxString& caption, const CRec
     Bind(wxEVT_IDLE, &COwnerButton::OnIdle, this);
     Bind(wxEVT_KEY_DOWN, &COwnerButton::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &COwnerButton::OnKeyUp, this);
-    Bind(wxEVT_SET_FOCUS, &COwnerButton::OnFocusChange, this);
-    Bind(wxEVT_KILL_FOCUS, &COwnerButton::OnFocusChange, this);
+    Bind(wxEVT_KILL_FOCUS, &COwnerButton::OnKillFocus, this);
 }
 
 void COwnerButton::SetIcons(const wxBitmap& in, const wxBitmap& out)
@@ -174,8 +171,6 @@ void COwnerButton::PaintBorder(wxDC& dc) const
         Draw3dRect(border, GetBounds(), kShadowColor, kHighlightColor);
     else if (m_bHot)
         Draw3dRect(border, GetBounds(), kHighlightColor, kShadowColor);
-    if (HasFocus())
-        border.DrawFrame(GetBounds().Inflated(-kFocusInset), {kFocusColor});
 }
 
 CRect COwnerButton::PaintIcon(wxDC& dc) const
@@ -266,12 +261,10 @@ void COwnerButton::OnKeyUp(wxKeyEvent& event)
     Click();
 }
 
-void COwnerButton::OnFocusChange(wxFocusEvent& event)
+void COwnerButton::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    if (event.GetEventType() == wxEVT_KILL_FOCUS)
-        CancelHover();
-    Refresh();
+    CancelHover();
 }
 
 void COwnerButton::SetState(bool& flag, bool value)

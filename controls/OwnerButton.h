@@ -69,7 +69,7 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
-    void OnFocusChange(wxFocusEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
     void SetState(bool& flag, bool value);
     /// Also forgets a press that is under way.
     void CancelHover();

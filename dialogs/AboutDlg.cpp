@@ -1,5 +1,6 @@
 #include "dialogs/AboutDlg.h"
 
+#include "app/OrvelleApp.h"
 #include "platform/CatchAll.h"
 #include "res/ResourceIds.h"
 
@@ -10,8 +11,12 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : CSkinDialog(parent, " About Kestrow Orv
 
 void CAboutDlg::OnInitDialog()
 {
+    // The program's name and maker keep their size in points on any screen; the rest of the box keeps its size in
+    // pixels.
+    SetFont(GetApp().m_fontUI);
     AddLabel("Kestrow Orvelle " ORVELLE_VERSION, DialogUnits(8, 11, 174, 8), wxALIGN_CENTER_HORIZONTAL);
     AddLabel("by Kestrow", DialogUnits(8, 24, 174, 8), wxALIGN_CENTER_HORIZONTAL);
+    SetFont(GetApp().m_fontUIScaled);
 
     CTextureButton* link = AddButton(kMakerWebAddress, DialogUnits(25, 41, 140, 26));
     link->SetIconIds(IDI_APPLICATION);

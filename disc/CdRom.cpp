@@ -16,6 +16,10 @@ constexpr auto kInquiryTimeOut = 10s;
 constexpr std::size_t kVendorOffset = 8;
 constexpr std::size_t kVendorAndModelSize = 24;
 
+/// With the resume bit clear: stops an audio play where it is, without spinning the disc down.
+constexpr std::array<std::uint8_t, 10> kPause = {0x4B, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr auto kPauseTimeOut = 5s;
+
 constexpr std::uint8_t kReadToc = 0x43;
 constexpr std::uint8_t kMsfAddresses = 0x02;
 
@@ -96,6 +100,8 @@ std::optional<CCdToc> CCdRom::ReadToc(int drive, CDiscInfo* cdText) const
             return std::nullopt;
         const std::unique_ptr<CCdDevice> device = m_system.m_open(m_arrDrives[drive].m_strDrive);
 
+        // A play would hold the drive up, so it is paused first. A drive that plays nothing refuses, which is fine.
+        device->Execute(kPause, 0, kPauseTimeOut);
         std::optional<CCdToc> toc = ParseToc(SendReadToc(*device, kTrackTable));
         // The driver knows the tracks of a drive that takes no commands of ours, but nothing of CD-TEXT.
         if (!toc)

@@ -31,23 +31,36 @@ void CMainFrame::AddInsertCommands(std::function<void(const std::string& kind)> 
 
 bool CMainFrame::IsCommandAllowed(ECommandId id) const
 {
-    const CRichChild* current = m_pView->GetCurrentObject();
-    const bool hasText = current && current->HasText();
+    const auto hasText = [this] {
+        const CRichChild* current = m_pView->GetCurrentObject();
+        return current && current->HasText();
+    };
+    const auto hasTextSelection = [&] {
+        return hasText() && m_pView->m_editor.GetSelection().first != m_pView->m_editor.GetSelection().last;
+    };
     switch (id)
     {
     case ID_CUT_TEXT:
+        return CatchAll(EError::CutTextState, false, hasTextSelection);
     case ID_COPY_TEXT:
-        return hasText && m_pView->m_editor.GetSelection().first != m_pView->m_editor.GetSelection().last;
+        return CatchAll(EError::CopyTextState, false, hasTextSelection);
     case ID_PASTE_TEXT:
-        return hasText && (m_clipboard.Offers(wxDF_UNICODETEXT) || m_clipboard.Offers(wxDF_TEXT));
+        return CatchAll(EError::PasteTextState, false, [&] {
+            return hasText() && (m_clipboard.Offers(wxDF_UNICODETEXT) || m_clipboard.Offers(wxDF_TEXT));
+        });
     case ID_CUT_OBJECT:
         return m_bCanCutObject;
     case ID_COPY_OBJECT:
         return m_bCanCopyObject;
     case ID_PASTE_OBJECT:
-        return m_clipboard.Offers(GetApp().m_nClipboardFormat) || m_clipboard.Offers(wxDF_BITMAP);
+        return CatchAll(EError::PasteObjectState, false, [this] {
+            return m_clipboard.Offers(GetApp().m_nClipboardFormat) || m_clipboard.Offers(wxDF_BITMAP);
+        });
     case ID_DELETE_OBJECT:
-        return hasText || (current && current->IsImage());
+        return CatchAll(EError::DeleteObjectState, false, [this] {
+            const CRichChild* current = m_pView->GetCurrentObject();
+            return current && (current->HasText() || current->IsImage());
+        });
     case ID_CENTER_HORZ:
         return m_bCanCenterHorz;
     case ID_CENTER_VERT:

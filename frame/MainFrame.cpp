@@ -69,14 +69,16 @@ bool CMainFrame::OnCreate()
 
 bool CMainFrame::LoadImageLists()
 {
-    return LoadImageList(IDB_READ_CD_ICONS, m_imageListReadCd, kReadCdIconSize) &&
-           LoadImageList(IDB_NEW_DOCUMENT_ICONS, m_imageListNewDocument, kNewDocumentIconSize) &&
-           LoadImageList(IDB_MENU_ICONS_DISABLED, m_imageListMenuDisabled, kSmallIconSize) &&
-           LoadImageList(IDB_MAIN_TOOLBAR, m_imageListMain, kMainToolbarImageSize) &&
-           LoadImageList(IDB_MAIN_TOOLBAR_HOT, m_imageListMainHot, kMainToolbarImageSize) &&
-           LoadImageList(IDB_MAIN_TOOLBAR_DISABLED, m_imageListMainDisabled, kMainToolbarImageSize) &&
-           LoadImageList(IDB_PROPERTIES_TOOLBAR, m_imageListProperties, kPropertyIconSize) &&
-           LoadImageList(IDB_PROPERTIES_TOOLBAR_HOT, m_imageListPropertiesHot, kPropertyIconSize);
+    return CatchAll(EError::LoadImageLists, false, [&] {
+        return LoadImageList(IDB_READ_CD_ICONS, m_imageListReadCd, kReadCdIconSize) &&
+               LoadImageList(IDB_NEW_DOCUMENT_ICONS, m_imageListNewDocument, kNewDocumentIconSize) &&
+               LoadImageList(IDB_MENU_ICONS_DISABLED, m_imageListMenuDisabled, kSmallIconSize) &&
+               LoadImageList(IDB_MAIN_TOOLBAR, m_imageListMain, kMainToolbarImageSize) &&
+               LoadImageList(IDB_MAIN_TOOLBAR_HOT, m_imageListMainHot, kMainToolbarImageSize) &&
+               LoadImageList(IDB_MAIN_TOOLBAR_DISABLED, m_imageListMainDisabled, kMainToolbarImageSize) &&
+               LoadImageList(IDB_PROPERTIES_TOOLBAR, m_imageListProperties, kPropertyIconSize) &&
+               LoadImageList(IDB_PROPERTIES_TOOLBAR_HOT, m_imageListPropertiesHot, kPropertyIconSize);
+    });
 }
 
 bool CMainFrame::Show(bool show)

@@ -34,8 +34,8 @@ void CMainToolBar::SetButtons(CLabelKind kind)
 
     AddSideButtons(kind);
     AddSeparator();
-    AddButton(ID_ZOOM_OUT, kZoomOutImage, "Zoom out");
-    AddButton(ID_ZOOM_IN, kZoomInImage, "Zoom in");
+    AddButton(ID_ZOOM_OUT, kZoomOutImage, "Zoom Out");
+    AddButton(ID_ZOOM_IN, kZoomInImage, "Zoom In");
     AddSeparator();
     AddButton(ID_READ_CD, kReadCdImage, "Fill the label from the CD in a drive");
     AddSeparator();
@@ -55,22 +55,22 @@ void CMainToolBar::AddSideButtons(CLabelKind kind)
 {
     if (kind.dvd)
     {
-        AddButton(ID_SHOW_BACK, kDvdCaseImage, "Show the case cover");
-        AddButton(ID_SHOW_FRONT, kDvdBookletImage, "Show the booklet");
+        AddButton(ID_SHOW_BACK, kDvdCaseImage, "Show the Back Cover");
+        AddButton(ID_SHOW_FRONT, kDvdBookletImage, "Show the Front Cover");
     }
     else
     {
-        AddButton(ID_SHOW_FRONT, kFrontImage, "Show the front cover");
-        AddButton(ID_SHOW_BACK, kBackImage, "Show the back cover");
+        AddButton(ID_SHOW_FRONT, kFrontImage, "Show the Front Cover");
+        AddButton(ID_SHOW_BACK, kBackImage, "Show the Back Cover");
     }
 
     if (kind.doubleDisc)
     {
-        AddButton(ID_SHOW_DISC1, kDisc1Image, "Show the label of disc 1");
-        AddButton(ID_SHOW_DISC2, kDisc2Image, "Show the label of disc 2");
+        AddButton(ID_SHOW_DISC1, kDisc1Image, "Show the Disc Label");
+        AddButton(ID_SHOW_DISC2, kDisc2Image, "");
     }
     else
-        AddButton(ID_SHOW_DISC1, kDiscImage, "Show the disc label");
+        AddButton(ID_SHOW_DISC1, kDiscImage, "Show the Disc Label");
 }
 
 void CMainToolBar::AddButton(ECommandId command, EMainToolbarImage image, const char* tooltip)

@@ -62,6 +62,7 @@ enum class EError
     BeginUndoStep = 868,
     EndUndoStep = 869,
     RecordUndoChange = 870,
+    TruncateUndo = 871,
 
     // View: set-up, zoom and scrolling
     ShowSide = 13,
@@ -72,6 +73,7 @@ enum class EError
     ShowDisc1 = 51,
     ShowFront = 52,
     ToggleGuides = 54,
+    InitialUpdate = 75,
     ViewSize = 86,
     CenterOrigin = 97,
     InitPageMetrics = 98,
@@ -92,7 +94,9 @@ enum class EError
     DrawCoverObject = 679,
     DrawGridDots = 691,
     FlashSection = 692,
+    HasBackground = 699,
     DrawDiscRing = 700,
+    RegionToOutline = 873,
     PaintCenteredPicture = 923,
 
     // Text layout
@@ -109,6 +113,7 @@ enum class EError
     RedrawObject = 687,
 
     // View: settings, start-up and teardown
+    ViewDestroy = 17,
     ReadCd = 53,
     Startup = 76,
     PreTranslateMessage = 93,
@@ -135,6 +140,7 @@ enum class EError
     IsBarStateValid = 175,
     FrameDestroyWindow = 176,
     LoadImageList = 178,
+    LoadImageLists = 179,
     ToggleImagesBar = 182,
     ToggleMainBar = 186,
     CheckSnapToGrid = 190,
@@ -143,6 +149,11 @@ enum class EError
     FrameDestroy = 505,
     ToggleColorBar = 596,
     TogglePropertiesBar = 600,
+    CutTextState = 704,
+    CopyTextState = 705,
+    PasteTextState = 706,
+    PasteObjectState = 707,
+    DeleteObjectState = 708,
     OpenInsertMenu = 858,
     InsertArtist = 927,
     InsertTitle = 928,
@@ -162,6 +173,10 @@ enum class EError
     // Dialogs
     AboutInit = 197,
     MessageInit = 304,
+    MessageButton1 = 305,
+    MessageButton2 = 306,
+    MessageButton3 = 307,
+    MessageClose = 308,
     NewDocumentInit = 314,
 
     // Splash window

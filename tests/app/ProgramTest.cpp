@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <utility>
 
 namespace
 {
@@ -32,6 +33,13 @@ protected:
         ASSERT_EQ(posix_spawn(&m_nProcess, program.c_str(), nullptr, nullptr, arguments, environ), 0);
     }
 
+    void End()
+    {
+        const pid_t process = std::exchange(m_nProcess, 0);
+        ASSERT_EQ(kill(process, SIGKILL), 0);
+        waitpid(process, nullptr, 0);
+    }
+
     pid_t m_nProcess = 0;
 };
 
@@ -44,21 +52,26 @@ TEST_F(Program, ShowsTheLabelNamedOnItsCommandLineAndSavesIt)
     model.FindObject(Side::Disc1)->m_arrColors = {kDiscColor};
     std::vector<std::string> lost;
     const std::filesystem::path file = m_folders / "not UTF-8 \xE9.orv";
-    WriteFileAtomically(file, CDocumentFile::Write(model.m_album, model.m_arrObjects.GetAll(), lost));
+    const Bytes original = CDocumentFile::Write(model.m_album, model.m_arrObjects.GetAll(), lost);
+    WriteFileAtomically(file, original);
 
-    Launch(file);
     const wxPoint onRing(560, 340);
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            return ColorAt(CaptureScreen({onRing, wxSize(1, 1)}), {}) == kDiscColor;
-        },
-        std::chrono::seconds(60)));
+    const auto showsTheDisc = [&] { return ColorAt(CaptureScreen({onRing, wxSize(1, 1)}), {}) == kDiscColor; };
+    Launch(file);
+    ASSERT_TRUE(PumpUntil(showsTheDisc, std::chrono::seconds(60)));
 
     // Without a window manager the keyboard follows the pointer.
     std::filesystem::remove(file);
     CUser user;
     user.MouseMove(onRing);
     user.Char('S', wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return !IsFileMissing(file); }));
+    ASSERT_TRUE(PumpUntil([&] { return !IsFileMissing(file); }));
+    EXPECT_EQ(AsText(ReadWholeFile(file).value()), AsText(original));
+
+    // What was saved comes back.
+    End();
+    ASSERT_TRUE(PumpUntil([&] { return !showsTheDisc(); }));
+    Launch(file);
+    EXPECT_TRUE(PumpUntil(showsTheDisc, std::chrono::seconds(60)));
 }
 } // namespace

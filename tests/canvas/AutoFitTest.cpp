@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 TEST(AutoFit, SearchShrinksOrGrowsAndThenBisects)
@@ -65,4 +66,27 @@ TEST(AutoFit, ShrinkingAlwaysGetsSmaller)
     EXPECT_EQ(ShrinkFontHeight(400), 385);
     for (int height = kMinFontHeight + kFontHeightStep; height <= kMaxFontHeight; height += kFontHeightStep)
         ASSERT_LT(ShrinkFontHeight(height), height);
+}
+
+TEST(AutoFit, SearchGivesUpOnATestThatKeepsChangingItsAnswer)
+{
+    // A size up to 100 fits only the first time that it is tried.
+    std::vector<int> tried;
+    const auto fickle = [&](int height) {
+        const bool first = std::ranges::find(tried, height) == tried.end();
+        tried.push_back(height);
+        return first && height <= 100;
+    };
+    const auto steady = [](int height) { return height <= 100; };
+
+    bool gaveUp = false;
+    EXPECT_EQ(SearchFontHeight(400, fickle, &gaveUp), 105);
+    EXPECT_TRUE(gaveUp);
+    EXPECT_EQ(tried.size(), 70);
+
+    EXPECT_EQ(SearchFontHeight(400, steady, &gaveUp), 100);
+    EXPECT_FALSE(gaveUp);
+    gaveUp = true;
+    EXPECT_EQ(ChooseFontHeight(MakeTextObject(Kind::Text, "a|"), steady, &gaveUp), 100);
+    EXPECT_FALSE(gaveUp);
 }

@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
 
 using testing::ElementsAre;
 
@@ -365,13 +366,54 @@ TEST(TrackLayout, TableCellsOfDifferentSizesShareABaseline)
 
 TEST(TrackLayout, AutoFitTableShrinksUntilTheWrappedTitlesFit)
 {
-    // The widest word would allow a size of 330, but above 180 the title takes four lines.
-    CRichChild object = MakeList("1|aaaa bbbb cccc dddd|2|", TrackLayout::Table, Wrap::Word);
-    object.AutoFit(1);
-    for (int layout = 0; layout < 2; ++layout)
+    // Word-wrapped, the widest word would allow a size of 330, but above 180 the title takes four lines. Unwrapped,
+    // the whole title has to fit beside the number and the time, and only that decides.
+    const std::tuple<const char*, int, int> cases[] = {
+        {Wrap::Word, 180, 4},
+        {Wrap::MultiLine, 90, 31},
+        {Wrap::SingleLine, 90, 31},
+        {Wrap::Track, 90, 31},
+    };
+    for (const auto& [wrap, height, top] : cases)
     {
-        Layout(object, {{0, 0, 200, 80}});
-        EXPECT_EQ(GetFontHeight(object), 180);
-        EXPECT_EQ(object.m_arrCellRects.front().top, 4);
+        CRichChild object = MakeList("1|aaaa bbbb cccc dddd|2|", TrackLayout::Table, wrap);
+        object.AutoFit(1);
+        for (int layout = 0; layout < 2; ++layout)
+        {
+            Layout(object, {{0, 0, 200, 80}});
+            EXPECT_EQ(GetFontHeight(object), height) << wrap;
+            EXPECT_EQ(object.m_arrCellRects.front().top, top) << wrap;
+        }
+    }
+}
+
+TEST(TrackLayout, AutoFitTableKeepsTheSizeAtWhichTheSearchGaveUp)
+{
+    /// Measures a size up to 10 points as the fake measurer does, but only the first time; after that, and at a
+    /// larger size, ten times as wide. No search settles on that: it ends by its count of passes, at 10.5 points.
+    class CFickleMeasurer : public CFakeMeasurer
+    {
+    public:
+        CFontMetrics Measure(const LOGFONT& font, std::string_view text, std::span<double> widths) const override
+        {
+            const CFontMetrics metrics = CFakeMeasurer::Measure(font, text, widths);
+            if (font.height > 100 || !m_measured.insert(font.height).second)
+                std::ranges::for_each(widths, [](double& width) { width *= 10; });
+            return metrics;
+        }
+
+    private:
+        mutable std::set<int> m_measured;
+    };
+
+    for (const char* wrap : {Wrap::Word, Wrap::MultiLine, Wrap::SingleLine, Wrap::Track})
+    {
+        CRichChild object = MakeList("1|aaaa bbbb cccc dddd|2|", TrackLayout::Table, wrap);
+        object.AutoFit(1);
+        LayoutUpright(object, CFickleMeasurer(), {{0, 0, 250, 80}});
+        EXPECT_EQ(GetFontHeight(object), 105) << wrap;
+        EXPECT_EQ(object.AutoFit(), 1);
+        for (std::size_t i = 0; i < object.m_strChars.size(); ++i)
+            ASSERT_TRUE(IsCharPlaced(object, i)) << wrap;
     }
 }

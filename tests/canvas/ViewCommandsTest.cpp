@@ -86,8 +86,9 @@ TEST_F(ViewCommands, TheScreenShowsEachSideWithThePageFrame)
     const auto onScreen = [&](CPoint client) {
         return ColorAt(CaptureScreen({View().ClientToScreen(ToWx(client)), wxSize(1, 1)}), {});
     };
+    Doc().NewDocument({.doubleDisc = true}, false);
     const std::pair<ECommandId, COLORREF> edges[] = {
-        {ID_SHOW_FRONT, 0x77773C}, {ID_SHOW_BACK, 0x77773C}, {ID_SHOW_DISC1, 0x818146}};
+        {ID_SHOW_FRONT, 0x77773C}, {ID_SHOW_BACK, 0x77773C}, {ID_SHOW_DISC1, 0x818146}, {ID_SHOW_DISC2, 0x818146}};
     for (const auto& [command, edgeColor] : edges)
     {
         Run(command);

@@ -51,11 +51,23 @@ TEST(ViewTransform, PixelsToLabelUnitsAddOneSoThatTheWayBackHitsTheSamePixel)
 
 TEST(ViewTransform, FittingZoomIsTheLargestThatFits)
 {
-    // 1000 x 500 label units are 100 x 50 pixels at zoom 10.
-    const std::pair<CSize, int> cases[] = {{{10, 10}, 6},    {{79, 999}, 6},   {{80, 999}, 8},     {{999, 100}, 20},
-                                           {{499, 999}, 48}, {{500, 250}, 50}, {{9999, 9999}, 50}, {{-5, -5}, 6}};
-    for (const auto& [room, zoom] : cases)
-        EXPECT_EQ(MakeTransform(100, 12).FindFittingZoom({1000, 500}, room), zoom) << room.cx << " x " << room.cy;
+    // 1000 x 500 label units are 100 x 50 pixels at zoom 10 and 100 dpi, 96 x 48 at 96 dpi, where zoom 46 makes
+    // 441.6 pixels of the width and zoom 22 105.6 of the height.
+    const struct
+    {
+        int dotsPerInch;
+        CSize room;
+        int zoom;
+    } cases[] = {
+        {100, {10, 10}, 6},     {100, {79, 999}, 6},   {100, {80, 999}, 8},     {100, {999, 100}, 20},
+        {100, {499, 999}, 48},  {100, {500, 250}, 50}, {100, {9999, 9999}, 50}, {100, {-5, -5}, 6},
+        {96, {10, 10}, 6},      {96, {75, 999}, 6},    {96, {76, 999}, 8},      {96, {999, 100}, 20},
+        {96, {999, 105}, 22},   {96, {440, 999}, 44},  {96, {441, 999}, 46},    {96, {500, 250}, 50},
+        {96, {9999, 9999}, 50}, {96, {-5, -5}, 6},
+    };
+    for (const auto& [dotsPerInch, room, zoom] : cases)
+        EXPECT_EQ(MakeTransform(dotsPerInch, 12).FindFittingZoom({1000, 500}, room), zoom)
+            << dotsPerInch << " dpi, " << room.cx << " x " << room.cy;
 }
 
 TEST(ViewTransform, ThePageIsCentredWhereThereIsRoomAndScrollsElsewhere)
@@ -69,9 +81,20 @@ TEST(CanvasSizing, RetriesSmallerAndGivesUp)
     const auto upTo = [](int width) {
         return [width](CSize size) { return size.cx <= width ? std::optional(size) : std::nullopt; };
     };
-    EXPECT_EQ(CreateLargestCanvas({1500, 1094}, upTo(2000)), (CSize{1500, 1094}));
-    EXPECT_EQ(CreateLargestCanvas({1500, 1094}, upTo(1400)), (CSize{1300, 948}));
-    EXPECT_THROW(CreateLargestCanvas({1500, 1094}, upTo(0)), std::runtime_error);
+    const struct
+    {
+        CSize size, shape;
+        int widest;
+        CSize made;
+    } cases[] = {
+        {{1500, 1094}, {137, 100}, 2000, {1500, 1094}}, {{1500, 1094}, {137, 100}, 1400, {1300, 948}},
+        {{1800, 1077}, {167, 100}, 1700, {1600, 958}},  {{1800, 1077}, {167, 100}, 900, {800, 479}},
+        {{1080, 1080}, {1, 1}, 1000, {880, 880}},       {{880, 880}, {1, 1}, 500, {480, 480}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(CreateLargestCanvas(test.size, test.shape, upTo(test.widest)), test.made) << test.widest;
+    EXPECT_THROW(CreateLargestCanvas({1500, 1094}, {137, 100}, upTo(0)), std::runtime_error);
+    EXPECT_THROW(CreateLargestCanvas({1080, 1080}, {1, 1}, upTo(199)), std::runtime_error);
 }
 
 TEST(DiscRing, TheOutlineIsExactlyTheRingsPixelsThatTouchItsSurroundings)

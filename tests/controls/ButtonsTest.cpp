@@ -148,6 +148,19 @@ TEST_F(Buttons, DisablingMovesTheFocusOnlyFromTheButtonItself)
     EXPECT_EQ(m_clicks[&m_push], 0);
 }
 
+TEST_F(Buttons, TheFocusLeavesNoMark)
+{
+    m_check.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return m_check.HasFocus(); }));
+    // The icon shows that the button has been painted since it took the focus.
+    m_check.SetIcons(MakeIcon(kRed));
+    ASSERT_TRUE(ShowsIcon(m_check, kRed, {3, 10}));
+    const wxImage shown = CaptureScreen(m_check.GetScreenRect());
+    const COLORREF face = ColorAt(shown, {4, 4});
+    for (const CPoint point : {CPoint{2, 2}, CPoint{40, 2}, CPoint{2, 25}, CPoint{77, 15}, CPoint{40, 27}})
+        EXPECT_EQ(ColorAt(shown, point), face) << testing::PrintToString(point);
+}
+
 TEST_F(Buttons, SelectingAnItemThatIsNotThereChangesNothing)
 {
     m_menu.m_bShowItemText = true;
@@ -194,4 +207,16 @@ TEST_F(Buttons, AClickOnTheButtonClosesItsMenuAndTheNextOpensItAgain)
     UseMenu([&] { m_user.Press({WXK_ESCAPE}); });
     EXPECT_THAT(m_commands, testing::IsEmpty());
     EXPECT_EQ(m_menu.GetCurrentId(), kFirstCommand);
+}
+
+TEST_F(Buttons, AMenuPutAwayElsewhereTellsThatNothingWasChosen)
+{
+    m_menu.SelectIndex(1);
+    UseMenu([&] {
+        m_user.PointAt(m_push);
+        m_user.Press({WXK_ESCAPE});
+    });
+    EXPECT_TRUE(PumpUntil([&] { return !m_commands.empty(); }));
+    EXPECT_THAT(m_commands, testing::ElementsAre(0));
+    EXPECT_EQ(m_menu.GetCurrentId(), kFirstCommand + 1);
 }

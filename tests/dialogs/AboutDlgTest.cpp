@@ -1,5 +1,7 @@
 #include "dialogs/AboutDlg.h"
 
+#include "app/OrvelleApp.h"
+#include "platform/ScopedValue.h"
 #include "platform/Shell.h"
 #include "tests/support/User.h"
 
@@ -21,4 +23,23 @@ TEST(AboutDlg, TheLinkOpensTheMakersSiteAndLeavesTheBoxOpen)
     SetLinkOpener(previous);
     EXPECT_EQ(result, CAboutDlg::kResultCancel);
     EXPECT_THAT(opened, testing::ElementsAre("https://www.kestrow.example/"));
+}
+
+TEST(AboutDlg, NamesTheProgramInTheUnscaledFontOnAnyScreen)
+{
+    COrvelleApp& app = GetApp();
+    const CScopedValue<wxFont> scaled(
+        app.m_fontUIScaled,
+        app.m_fontUI.Scaled(static_cast<float>(COrvelleApp::GetScaledUIFontHeight(120)) / COrvelleApp::kUIFontHeight));
+    ASSERT_NE(app.m_fontUIScaled, app.m_fontUI);
+
+    const CAboutDlg dialog;
+    for (const char* text : {"by Kestrow", "Kestrow Orvelle " ORVELLE_VERSION})
+    {
+        const wxWindow* label = wxWindow::FindWindowByLabel(text, &dialog);
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_EQ(label->GetFont(), app.m_fontUI) << text;
+        EXPECT_GE(label->GetSize().x, label->GetTextExtent(text).x) << text;
+    }
+    EXPECT_EQ(dialog.GetFont(), app.m_fontUIScaled);
 }

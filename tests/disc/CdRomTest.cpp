@@ -16,6 +16,8 @@ using testing::SizeIs;
 namespace
 {
 const std::vector<SampleTrack> kCdExtra = {{{0, 2, 0}}, {{3, 20, 74}, 0x12}, {{9, 59, 1}, 0x16}, {{21, 7, 33}, 0x16}};
+const Bytes kPause = {0x4B, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const Bytes kReadTrackTable = {0x43, 2, 0, 0, 0, 0, 0, 0x03, 0x24, 0};
 
 class CdRomTest : public testing::Test
 {
@@ -142,23 +144,30 @@ TEST_F(CdRomTest, AsksANamelessDriveForItsName)
     EXPECT_EQ(cdRom.GetDriveDescription(0), "ACME");
 }
 
-TEST_F(CdRomTest, ReadsTheTracksAndTheCdText)
+TEST_F(CdRomTest, PausesThePlayAndReadsTheTracksAndTheCdText)
 {
     m_script.toc = MakeTocAnswer(kCdExtra);
     m_script.cdText = MakeSampleCdText();
-    CDiscInfo info;
-    ExpectCdExtra(ReadToc(&info));
-    EXPECT_EQ(info.m_strTitle, "Night Ferry");
-    EXPECT_THAT(m_script.commands, ElementsAre(Bytes{0x43, 2, 0, 0, 0, 0, 0, 0x03, 0x24, 0},
-                                               Bytes{0x43, 2, 5, 0, 0, 0, 0, 0x13, 0x88, 0}));
-    EXPECT_THAT(m_script.timeOuts, ElementsAre(5000, 10000));
+    for (const bool refusesPause : {false, true})
+    {
+        SCOPED_TRACE(refusesPause ? "pause refused" : "paused");
+        m_script.refusesPause = refusesPause;
+        m_script.commands.clear();
+        m_script.timeOuts.clear();
+        CDiscInfo info;
+        ExpectCdExtra(ReadToc(&info));
+        EXPECT_EQ(info.m_strTitle, "Night Ferry");
+        EXPECT_THAT(m_script.commands,
+                    ElementsAre(kPause, kReadTrackTable, Bytes{0x43, 2, 5, 0, 0, 0, 0, 0x13, 0x88, 0}));
+        EXPECT_THAT(m_script.timeOuts, ElementsAre(5000, 5000, 10000));
+    }
 }
 
 TEST_F(CdRomTest, ReadsTheTracksWithoutCdText)
 {
     m_script.toc = MakeTocAnswer(kCdExtra);
     ExpectCdExtra(ReadToc());
-    EXPECT_THAT(m_script.commands, SizeIs(1));
+    EXPECT_THAT(m_script.commands, ElementsAre(kPause, kReadTrackTable));
 
     CDiscInfo info;
     ExpectCdExtra(ReadToc(&info));

@@ -19,6 +19,8 @@ constexpr std::string_view kQuery = "cddb+query+0200b201+1+150+180";
 // Longer than a test may run, so a client that waits for more than it needs is found out.
 constexpr auto kPatient = 1h;
 constexpr auto kImpatient = 200ms;
+// The second attempt may come before the busy server has made room; the system sends its SYN again after a second.
+constexpr auto kBeyondASynRetry = 2s;
 
 const CCddbMatch kFerry = {"rock", 0xF2025603, "Ada", "Night Ferry"};
 const CCddbMatch kLive = {"misc", 0x0200B201, "", "Live"};
@@ -127,6 +129,14 @@ TEST_F(CddbClientTest, ReportsAServerThatCannotBeReached)
     CCddbSite wrapped = server.GetSite();
     wrapped.m_nPort += 0x10000;
     EXPECT_EQ(Query(wrapped), ECddbResult::CannotConnect);
+}
+
+TEST_F(CddbClientTest, QueriesOverASecondConnectionWhenTheFirstGetsNoReply)
+{
+    CTestServer server({{kHttpOk + "200 rock f2025603 Ada / Night Ferry\r\n", StayOpen}}, CTestServer::EStart::Busy);
+    EXPECT_EQ(Query(server.GetSite(), kBeyondASynRetry), ECddbResult::Done);
+    EXPECT_THAT(m_arrMatches, ElementsAre(kFerry));
+    EXPECT_THAT(server.Finish(), ElementsAre(MakeRequest(kQuery)));
 }
 
 TEST_F(CddbClientTest, GivesUpOrStopsWhileConnecting)

@@ -14,6 +14,8 @@ struct DriveScript
     Bytes toc;
     Bytes cdText;
     bool refusesPassThrough = false;
+    /// As a drive does that plays nothing.
+    bool refusesPause = false;
 
     std::vector<Bytes> commands;
     std::vector<unsigned> timeOuts;
@@ -47,6 +49,12 @@ private:
             return false;
         const Bytes& command = m_script.commands.emplace_back(request.cmdp, request.cmdp + request.cmd_len);
         m_script.timeOuts.push_back(request.timeout);
+        if (command[0] == GPCMD_PAUSE_RESUME)
+        {
+            request.resid = request.dxfer_len;
+            request.info = m_script.refusesPause ? SG_INFO_CHECK : SG_INFO_OK;
+            return true;
+        }
 
         const Bytes& answer = command[0] == GPCMD_INQUIRY ? m_script.inquiry
                               : command[2] == 0           ? m_script.toc

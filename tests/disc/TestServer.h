@@ -3,6 +3,7 @@
 #include "disc/CddbSite.h"
 #include "platform/FileDescriptor.h"
 
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -28,7 +29,14 @@ struct ServerReply
 class CTestServer
 {
 public:
-    explicit CTestServer(std::vector<ServerReply> script);
+    enum class EStart
+    {
+        Open,
+        /// The first attempt to connect gets no reply at all. The server opens once that attempt has given up.
+        Busy,
+    };
+
+    explicit CTestServer(std::vector<ServerReply> script, EStart start = EStart::Open);
     ~CTestServer() { Finish(); }
 
     const CCddbSite& GetSite() const { return m_site; }
@@ -36,9 +44,13 @@ public:
     const std::vector<std::string>& Finish();
 
 private:
+    void WaitOutFirstAttempt() const;
     void Serve(const CFileDescriptor& connection, const ServerReply& reply);
 
     CFileDescriptor m_listener;
+    /// While it waits to be taken, the queue of the busy server is full.
+    CFileDescriptor m_queueFiller;
+    std::atomic<bool> m_bFinishing = false;
     CCddbSite m_site;
     std::vector<std::string> m_arrRequests;
     std::thread m_thread;

@@ -105,6 +105,14 @@ TEST_F(FrameBars, MainToolbarFitsTheKindOfLabelDockedOrFloating)
         {{true, false}, {ID_SHOW_FRONT, ID_SHOW_BACK, ID_SHOW_DISC1, ID_SHOW_DISC2}, kFrontImage, kDisc1Image},
         {{false, false}, {ID_SHOW_FRONT, ID_SHOW_BACK, ID_SHOW_DISC1}, kFrontImage, kDiscImage},
     };
+    const std::pair<ECommandId, const char*> tooltips[] = {
+        {ID_SHOW_FRONT, "Show the Front Cover"},
+        {ID_SHOW_BACK, "Show the Back Cover"},
+        {ID_SHOW_DISC1, "Show the Disc Label"},
+        {ID_SHOW_DISC2, ""},
+        {ID_ZOOM_IN, "Zoom In"},
+        {ID_ZOOM_OUT, "Zoom Out"},
+    };
 
     m_user.MouseMove(0, 0);
     for (const char* layout : {"", kMainFloating, "1054,1,0,4,10,0,0,0,-1,-1,-1,-1"})
@@ -118,6 +126,13 @@ TEST_F(FrameBars, MainToolbarFitsTheKindOfLabelDockedOrFloating)
             std::vector<int> expected = test.sides;
             expected.insert(expected.end(), rest.begin(), rest.end());
             EXPECT_EQ(Buttons(), expected);
+            for (const auto& [id, tooltip] : tooltips)
+            {
+                if (const wxAuiToolBarItem* button = ToolBar().FindTool(ToMenuId(id)))
+                {
+                    EXPECT_EQ(button->GetShortHelp(), tooltip) << id;
+                }
+            }
             EXPECT_TRUE(Shows(static_cast<ECommandId>(test.sides[0]), Frame().m_imageListMain, test.firstImage));
             EXPECT_TRUE(Shows(ID_SHOW_DISC1, Frame().m_imageListMain, test.discImage));
             const bool canPrint = Frame().IsCommandEnabled(ID_FILE_PRINT);

@@ -156,10 +156,17 @@ TEST(Image, EncodesOnlyWhatTheFormatCanHold)
     for (unsigned i = 0; i < 256; ++i)
         colors.push_back(MakePixel(MakeColor(i, 255 - i, 7)));
     Bytes file;
-    for (const int format : {kImageBmp, kImagePng, kImageIco, kImagePcx, kImageGif, kImageTiff})
+    // JPEG loses a little of each colour.
+    const std::pair<int, int> losses[] = {{kImageBmp, 0}, {kImagePng, 0},  {kImageIco, 0}, {kImagePcx, 0},
+                                          {kImageGif, 0}, {kImageTiff, 0}, {kImageJpeg, 4}};
+    for (const auto& [format, loss] : losses)
     {
         ASSERT_TRUE(MakeRow(colors).Encode(file, format)) << format;
-        EXPECT_EQ(Shown(CxImage(file, format)), Shown(MakeRow(colors))) << format;
+        const std::vector<COLORREF> shown = Shown(CxImage(file, format));
+        const std::vector<COLORREF> expected = Shown(MakeRow(colors));
+        ASSERT_EQ(shown.size(), expected.size()) << format;
+        for (std::size_t x = 0; x < shown.size(); ++x)
+            EXPECT_LE(Distance(shown[x], expected[x]), loss) << format << " at " << x;
     }
 
     colors.push_back(MakePixel(kWhite));
