@@ -44,9 +44,11 @@ void FitBoundaryToCover(CRichChild& boundary, const CRichChild& cover)
 
 CRichChild* CLabelModel::FindObject(std::string_view name) const
 {
-    const auto found =
-        std::ranges::find_if(m_arrObjects, [name](const auto& object) { return object->m_strName == name; });
-    return found == m_arrObjects.end() ? nullptr : found->get();
+    return CatchAll(EError::FindObject, nullptr, [&] {
+        const auto found =
+            std::ranges::find_if(m_arrObjects, [name](const auto& object) { return object->m_strName == name; });
+        return found == m_arrObjects.end() ? nullptr : found->get();
+    });
 }
 
 CRichChild* CLabelModel::GetCurrentObject() const

@@ -43,7 +43,8 @@ std::unique_ptr<CCanvas> MakeStrip(bool horizontal, bool dashed)
 } // namespace
 
 COrvelleView::COrvelleView(CMainFrame& frame)
-    : m_frame(frame), m_timerStartup(this, IDT_STARTUP), m_timerRedraw(this, IDT_REDRAW)
+    : m_frame(frame), m_timerStartup(this, IDT_STARTUP), m_timerRedraw(this, IDT_REDRAW),
+      m_timerSelection(this, IDT_SELECTION)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(&frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -197,6 +198,9 @@ void COrvelleView::ResetView()
 {
     CatchAll(EError::ResetView, [&] {
         m_editor.Reset();
+        StopSelectionTimer();
+        m_arrHitScan.clear();
+        m_arrHitCandidates.clear();
         m_frame.m_nTargetDisc = 1;
         m_rgnFlash = {};
         m_ptOrigin = {};
@@ -273,6 +277,8 @@ void COrvelleView::OnTimer(wxTimerEvent& event)
     CatchAll(EError::ViewTimer, [&] {
         if (event.GetId() == IDT_REDRAW)
             RedrawObject(nullptr, false);
+        else if (event.GetId() == IDT_SELECTION)
+            OnSelectionTick();
         else if (event.GetId() == IDT_STARTUP && !GetApp().IsSplashVisible())
         {
             m_timerStartup.Stop();
@@ -296,7 +302,8 @@ void COrvelleView::OnDestroy()
 {
     // A failure report names the stage that it stopped at; the numbers are those that users have always quoted.
     CatchAllSteps(EError::ViewDestroy, [&](int& step) {
-        // The editor draws into the canvases, so it is stopped before they go.
+        // The editor and the border draw with the canvases, so they are stopped before the canvases go.
+        StopSelectionTimer();
         m_editor.Close();
         const std::pair<int, std::unique_ptr<CCanvas>*> canvases[] = {
             {2, &m_pCanvasBack},     {3, &m_pCanvasFront},    {4, &m_pCanvasDisc1},           {5, &m_pCanvasDisc2},

@@ -7,6 +7,7 @@
 #include "platform/DefaultPrinter.h"
 #include "platform/Region.h"
 
+#include <array>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -89,11 +90,30 @@ public:
 
     // Selection (ViewSelection.cpp)
 
-    /// Selects an object with its link group and brings the toolbars in line. Null when there is none of that name.
-    CRichChild* SelectObjectByName(const std::string& name, bool redraw = false);
+    /// The resize handles around the current object, in the order of m_rcHandles. The mouse takes them as drag modes.
+    static constexpr std::array<const char*, 8> kHandleNames = {"Top",     "Bottom",      "Left",       "Right",
+                                                                "TopLeft", "BottomRight", "BottomLeft", "TopRight"};
+
+    /// Selects an object with its link group and brings the toolbars in line; with `startTimer` the border runs and
+    /// the window is painted again. Null when there is none of that name.
+    CRichChild* SelectObjectByName(const std::string& name, bool startTimer = false);
+    /// The object that a click at a client point selects, or null. The smallest object under the point comes first;
+    /// when the same objects lie under it as at the last click, the one after the current object comes instead.
+    CRichChild* HitTestObjects(CPoint point);
     /// An object's pixels at the current zoom, from the corner of the client area or of the page. For a disc, the
     /// square around it or, without `outer`, around its hole.
     CRect GetObjectRect(const CRichChild& object, bool client = false, bool outer = true) const;
+    /// The same for the current object when `object` is null; all zero without one.
+    CRect GetObjectRect(const CRichChild* object, bool client = false, bool outer = true) const;
+    /// An object's label units grown by `inflate` (a disc's hole shrunk by it), in device units for the disc sheet.
+    CRect GetObjectDeviceRect(const CRichChild& object, CDC& dc, bool outer, int inflate) const;
+    /// Works out the handles of an object (null: the current one) and inverts them on the page's DC, while the border
+    /// runs. A section has none, and stops the border.
+    void DrawSelectionHandles(CDC& dc, const CRichChild* object = nullptr);
+    void StartSelectionTimer();
+    /// Leaves the border on the window until the next painting.
+    void StopSelectionTimer();
+    bool IsSelectionTimerRunning() const { return m_bSelectionTimer; }
     /// Has one object's part of the window (null: all of it) painted again, after rendering the page anew if asked.
     void RedrawObject(const CRichChild* object, bool rerender);
 
@@ -129,6 +149,16 @@ public:
     void FlashSection(const CRichChild* object = nullptr);
 
     CRichTextEditor m_editor{*this};
+
+    /// In page pixels; empty until the handles are first drawn.
+    std::array<CRect, kHandleNames.size()> m_rcHandles{};
+    /// The names that one hit test has found so far, and the candidates of the last one, smallest first.
+    std::vector<std::string> m_arrHitScan;
+    std::vector<std::string> m_arrHitCandidates;
+    /// The dashed border around the current object moves.
+    bool m_bSelectionTimer = false;
+    /// The phase that the border shows, 0 to 5.
+    int m_nAntsPhase = 0;
 
     /// The current page and its paper's printable area, in label units.
     CRect m_rcPage;
@@ -204,6 +234,14 @@ private:
     void ScrollToCenter(CPoint labelPoint);
 
     void SetSelectionCommandStates(const CRichChild& object);
+    /// The name of the smallest object under a client point that the scan has not found yet; empty when none is left.
+    std::string HitTestSide(CPoint point);
+    void RemoveHiddenCandidates();
+    void OnSelectionTick();
+    /// The rectangle whose edges the border runs along, in page pixels.
+    CRect GetSelectionBorderRect(const CRichChild& object) const;
+    void PaintSelectionBorder(CDC& dc);
+    void PaintDashedFrame(CDC& dc, const CRect& rect) const;
 
     bool HasAllSections() const;
     void UpdatePageRects();
@@ -227,6 +265,7 @@ private:
     CDefaultPrinterQuery m_printerQuery;
     wxTimer m_timerStartup;
     wxTimer m_timerRedraw;
+    wxTimer m_timerSelection;
 
     /// The page with its margins, and the client area for which the scroll bars were last set.
     CSize m_sizeScroll;

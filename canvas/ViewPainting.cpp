@@ -46,6 +46,8 @@ void COrvelleView::OnDraw(CDC& dc)
         if (m_bShowGuides && m_rcPage.Height() != CLabelDim::kDiscPrinterPageHeight)
             dc.DrawFrame(LabelToClient(m_rcPrintable, true, false), kPrintableAreaPen);
         dc.DrawFrame(page, kPagePen);
+        DrawSelectionHandles(dc);
+        PaintSelectionBorder(dc);
         dc.InvertRegion(m_rgnFlash);
     });
 }

@@ -109,8 +109,16 @@ enum class EError
     AlignLines = 697,
 
     // View: selection
+    HitTestSide = 92,
+    HitTestObjects = 680,
     SelectObjectByName = 682,
+    GetObjectRect = 683,
+    GetObjectDeviceRect = 684,
+    DrawSelectionHandles = 685,
+    FindObject = 686,
     RedrawObject = 687,
+    StartSelectionTimer = 688,
+    SetSelectionCommandStates = 693,
 
     // View: settings, start-up and teardown
     ViewDestroy = 17,
@@ -170,6 +178,17 @@ enum class EError
     ButtonMenuSelectIndex = 901,
     ButtonMenuPaint = 905,
 
+    // Statics, group box and check buttons
+    IconStaticPaint = 378,
+    SkinStaticPaint = 380,
+    SkinGroupBoxPaint = 382,
+    TransparentButtonPaint = 395,
+    TransparentButtonEnable = 396,
+    SkinLabelPaint = 400,
+    TransparentStaticPaint = 401,
+    CheckImageCreate = 584,
+    CheckImagePaint = 585,
+
     // Dialogs
     AboutInit = 197,
     MessageInit = 304,
@@ -192,4 +211,9 @@ enum class EError
     EnumerateDrives = 590,
     InquireDevice = 592,
     GetDriveLetter = 593,
+
+    // Folder scanner
+    FindInFolders = 480,
+    TrimSlashes = 482,
+    ScanFolder = 825,
 };
