@@ -7,5 +7,7 @@ CPicture DrawWindowTile();
 CPicture DrawViewTile();
 /// The handle on the edge of a resizable bar.
 CPicture DrawGrip();
+/// The box of a check button of the image search: 13 x 13, with no transparent pixel.
+CPicture DrawCheckImage(bool checked, bool enabled);
 /// The Color toolbar's two rows of swatches, no two alike.
 CPicture DrawPalette();

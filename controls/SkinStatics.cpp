@@ -1,0 +1,116 @@
+#include "controls/SkinStatics.h"
+
+#include "app/OrvelleApp.h"
+#include "platform/CatchAll.h"
+#include "platform/WxConversions.h"
+
+#include <wx/dcclient.h>
+
+namespace
+{
+constexpr COLORREF kDisabledTextColor = 0x808080;
+} // namespace
+
+void TileUnder(const wxWindow& control, CDC& dc)
+{
+    TileBitmap(dc, FromWx(control.GetClientRect()), -FromWx(control.GetPosition()));
+}
+
+void DrawStaticText(const wxWindow& control, wxDC& dc, bool centered, COLORREF color)
+{
+    wxString text;
+    const int accelerator = wxControl::FindAccelIndex(control.GetLabel(), &text);
+    dc.SetFont(control.GetFont());
+    dc.SetTextForeground(ToWx(color));
+    dc.DrawLabel(text, control.GetClientRect(), wxALIGN_TOP | (centered ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT),
+                 accelerator);
+}
+
+CSkinStaticBase::CSkinStaticBase(wxWindow* parent, const wxString& text, const CRect& rect, long style)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, wxID_ANY, ToWx(rect.TopLeft()), ToWx(rect).GetSize(),
+           (style & ~wxBORDER_MASK) | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
+    wxControl::SetLabel(text);
+    SetFont(GetApp().m_fontUIScaled);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        OnDraw(dc);
+    });
+}
+
+void CSkinStaticBase::SetLabel(const wxString& text)
+{
+    wxControl::SetLabel(text);
+    Refresh();
+}
+
+void CSkinStatic::SetCentered(bool centered)
+{
+    m_bCentered = centered;
+    Refresh();
+}
+
+void CSkinStatic::OnDraw(wxDC& dc)
+{
+    CatchAll(EError::SkinStaticPaint, [&] {
+        {
+            CDC tile(dc);
+            TileUnder(*this, tile);
+        }
+        DrawStaticText(*this, dc, m_bCentered, kBlack);
+    });
+}
+
+bool CSkinLabel::Enable(bool enable)
+{
+    const bool changed = wxControl::Enable(enable);
+    Refresh();
+    Update();
+    return changed;
+}
+
+void CSkinLabel::OnDraw(wxDC& dc)
+{
+    CatchAll(EError::SkinLabelPaint, [&] {
+        {
+            CDC tile(dc);
+            TileUnder(*this, tile);
+        }
+        DrawStaticText(*this, dc, HasFlag(wxALIGN_CENTER_HORIZONTAL), IsThisEnabled() ? kBlack : kDisabledTextColor);
+    });
+}
+
+void CTransparentStatic::OnDraw(wxDC& dc)
+{
+    CatchAll(EError::TransparentStaticPaint, [&] {
+        {
+            CDC tile(dc);
+            TileUnder(*this, tile);
+        }
+        DrawStaticText(*this, dc, HasFlag(wxALIGN_CENTER_HORIZONTAL), kBlack);
+    });
+}
+
+CIconStatic::CIconStatic(wxWindow* parent, const CRect& rect, const wxBitmap& icon)
+    : CSkinStaticBase(parent, "", rect), m_icon(icon)
+{
+}
+
+void CIconStatic::SetIcon(const wxBitmap& icon)
+{
+    m_icon = icon;
+    Refresh();
+}
+
+void CIconStatic::OnDraw(wxDC& dc)
+{
+    CatchAll(EError::IconStaticPaint, [&] {
+        {
+            CDC tile(dc);
+            TileUnder(*this, tile);
+        }
+        if (m_icon.IsOk())
+            dc.DrawBitmap(m_icon, 0, 0, true);
+    });
+}
