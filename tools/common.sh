@@ -9,6 +9,9 @@ program_packages=(
 
     # Pictures
     libjpeg-dev libpng-dev libwmf-dev libemf2svg-dev librsvg2-dev libseccomp-dev
+
+    # MP3 tags
+    libid3-3.8.3-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev llvm
