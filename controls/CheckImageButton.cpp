@@ -40,10 +40,7 @@ int CCheckImageButton::GetImageIndex() const
 void CCheckImageButton::OnDraw(wxDC& dc)
 {
     CatchAll(EError::CheckImagePaint, [&] {
-        {
-            CDC tile(dc);
-            TileUnder(*this, tile);
-        }
+        TileUnder(*this, dc);
         if (const wxBitmap& image = m_images[GetImageIndex()]; image.IsOk())
             dc.DrawBitmap(image, 0, (GetClientSize().y - kImageHeight) / 2, true);
         PaintCaption(dc, kCaptionLeft);

@@ -26,13 +26,6 @@ wxBitmap LoadIconResource(int id)
     const wxImage image = LoadImageResource(id);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
-
-void Draw3dRect(CDC& dc, const CRect& rect, COLORREF topLeft, COLORREF bottomRight)
-{
-    dc.DrawFrame(rect, {bottomRight});
-    dc.DrawLine(rect.TopLeft(), {rect.right - 1, rect.top}, {topLeft});
-    dc.DrawLine(rect.TopLeft(), {rect.left, rect.bottom - 1}, {topLeft});
-}
 } // namespace
 
 COwnerButton::COwnerButton(wxWindow* parent, const wxString& caption, const CRect& rect, EMode mode) : m_mode(mode)
@@ -168,9 +161,9 @@ void COwnerButton::PaintBorder(wxDC& dc) const
 {
     CDC border(dc);
     if (IsPressed())
-        Draw3dRect(border, GetBounds(), kShadowColor, kHighlightColor);
+        border.Draw3dRect(GetBounds(), kShadowColor, kHighlightColor);
     else if (m_bHot)
-        Draw3dRect(border, GetBounds(), kHighlightColor, kShadowColor);
+        border.Draw3dRect(GetBounds(), kHighlightColor, kShadowColor);
 }
 
 CRect COwnerButton::PaintIcon(wxDC& dc) const

@@ -16,6 +16,12 @@ void TileUnder(const wxWindow& control, CDC& dc)
     TileBitmap(dc, FromWx(control.GetClientRect()), -FromWx(control.GetPosition()));
 }
 
+void TileUnder(const wxWindow& control, wxDC& dc)
+{
+    CDC tile(dc);
+    TileUnder(control, tile);
+}
+
 void DrawStaticText(const wxWindow& control, wxDC& dc, bool centered, COLORREF color)
 {
     wxString text;
@@ -54,10 +60,7 @@ void CSkinStatic::SetCentered(bool centered)
 void CSkinStatic::OnDraw(wxDC& dc)
 {
     CatchAll(EError::SkinStaticPaint, [&] {
-        {
-            CDC tile(dc);
-            TileUnder(*this, tile);
-        }
+        TileUnder(*this, dc);
         DrawStaticText(*this, dc, m_bCentered, kBlack);
     });
 }
@@ -73,10 +76,7 @@ bool CSkinLabel::Enable(bool enable)
 void CSkinLabel::OnDraw(wxDC& dc)
 {
     CatchAll(EError::SkinLabelPaint, [&] {
-        {
-            CDC tile(dc);
-            TileUnder(*this, tile);
-        }
+        TileUnder(*this, dc);
         DrawStaticText(*this, dc, HasFlag(wxALIGN_CENTER_HORIZONTAL), IsThisEnabled() ? kBlack : kDisabledTextColor);
     });
 }
@@ -84,10 +84,7 @@ void CSkinLabel::OnDraw(wxDC& dc)
 void CTransparentStatic::OnDraw(wxDC& dc)
 {
     CatchAll(EError::TransparentStaticPaint, [&] {
-        {
-            CDC tile(dc);
-            TileUnder(*this, tile);
-        }
+        TileUnder(*this, dc);
         DrawStaticText(*this, dc, HasFlag(wxALIGN_CENTER_HORIZONTAL), kBlack);
     });
 }
@@ -106,10 +103,7 @@ void CIconStatic::SetIcon(const wxBitmap& icon)
 void CIconStatic::OnDraw(wxDC& dc)
 {
     CatchAll(EError::IconStaticPaint, [&] {
-        {
-            CDC tile(dc);
-            TileUnder(*this, tile);
-        }
+        TileUnder(*this, dc);
         if (m_icon.IsOk())
             dc.DrawBitmap(m_icon, 0, 0, true);
     });

@@ -12,6 +12,8 @@ class wxDC;
 /// Paints the windows' background tile over the control so that it lines up with the tile of its parent, which
 /// then seems to show through.
 void TileUnder(const wxWindow& control, CDC& dc);
+/// The same on a window's paint DC, before anything else is drawn on it.
+void TileUnder(const wxWindow& control, wxDC& dc);
 
 /// Draws a static's text from its top-left corner, or centred in it, in the control's font and the given colour.
 void DrawStaticText(const wxWindow& control, wxDC& dc, bool centered, COLORREF color);

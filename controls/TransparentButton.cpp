@@ -29,13 +29,6 @@ constexpr const char* kTick[] = {
     "......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#....",
 };
 constexpr CPoint kTickOffset{3, 3};
-
-void Draw3dRect(CDC& dc, const CRect& rect, COLORREF topLeft, COLORREF bottomRight)
-{
-    dc.DrawFrame(rect, {bottomRight});
-    dc.DrawLine(rect.TopLeft(), {rect.right - 1, rect.top}, {topLeft});
-    dc.DrawLine(rect.TopLeft(), {rect.left, rect.bottom - 1}, {topLeft});
-}
 } // namespace
 
 CTransparentButton::CTransparentButton(wxWindow* parent, const wxString& caption, const CRect& rect, EKind kind,
@@ -139,10 +132,7 @@ void CTransparentButton::SetLabel(const wxString& caption)
 
 void CTransparentButton::OnDraw(wxDC& dc)
 {
-    {
-        CDC tile(dc);
-        TileUnder(*this, tile);
-    }
+    TileUnder(*this, dc);
     PaintBox(dc);
     PaintCaption(dc, kBoxSize + kCaptionGap);
 }
@@ -156,8 +146,8 @@ void CTransparentButton::PaintBox(wxDC& paint) const
     if (m_kind == EKind::CheckBox)
     {
         const CRect box = CRect::At({0, (GetClientSize().y - kBoxSize) / 2}, {kBoxSize, kBoxSize});
-        Draw3dRect(dc, box, kShadowColor, kHighlightColor);
-        Draw3dRect(dc, box.Inflated(-1), kDarkShadowColor, kLightColor);
+        dc.Draw3dRect(box, kShadowColor, kHighlightColor);
+        dc.Draw3dRect(box.Inflated(-1), kDarkShadowColor, kLightColor);
         dc.FillRect(box.Inflated(-2), face);
         if (m_bChecked)
             for (int row = 0; row < static_cast<int>(std::size(kTick)); ++row)

@@ -1,39 +1,10 @@
 #include "disc/CdPlayerFile.h"
 
+#include "disc/CddbText.h"
 #include "platform/Files.h"
+#include "platform/Strings.h"
 
 #include <cstdio>
-
-namespace
-{
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view TrimLeft(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    return text;
-}
-
-std::string_view TrimRight(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string ToUpperAscii(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-} // namespace
 
 std::string MakeCdPlayerKey(const CCdToc& toc)
 {
@@ -61,35 +32,31 @@ std::optional<CCddbRecord> FindInCdPlayerText(std::string_view text, const CCdTo
     // A table that was not read from a disc would make the key of no disc at all.
     if (toc.GetTrackCount() == 0)
         return std::nullopt;
-    const std::string key = MakeCdPlayerKey(toc);
+    // Keys are hexadecimal, which a hand-edited file may write in either case.
+    const std::string key = ToLower(MakeCdPlayerKey(toc));
     std::optional<CCddbRecord> record;
     int track = 0;
 
-    std::size_t start = 0;
-    while (start < text.size())
+    while (!text.empty())
     {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = TrimRight(text.substr(start, end - start));
-        start = end + 1;
+        const std::string_view line = TrimRight(TakeLine(text));
 
         if (!record)
         {
-            if (line.starts_with('[') && ToUpperAscii(line.substr(0, key.size())) == key)
+            if (line.starts_with('[') && ToLower(line.substr(0, key.size())) == key)
                 record.emplace();
             continue;
         }
         if (line.starts_with('['))
             break;
         if (line.starts_with("artist="))
-            record->m_strArtist = TrimLeft(line.substr(7));
+            record->m_strArtist = Trim(line.substr(7));
         if (line.starts_with("title="))
-            record->m_strTitle = TrimLeft(line.substr(6));
+            record->m_strTitle = Trim(line.substr(6));
         const std::string number = std::to_string(track) + "=";
         if (line.starts_with(number))
         {
-            record->m_arrTrackTitles.emplace_back(TrimLeft(line.substr(number.size())));
+            record->m_arrTrackTitles.emplace_back(Trim(line.substr(number.size())));
             ++track;
         }
     }

@@ -111,6 +111,13 @@ void CDC::DrawFrame(const CRect& rect, const CPen& pen)
     DrawLine({rect.right - 1, rect.top}, {rect.right - 1, rect.bottom}, pen);
 }
 
+void CDC::Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight)
+{
+    DrawFrame(rect, {bottomRight});
+    DrawLine(rect.TopLeft(), {rect.right - 1, rect.top}, {topLeft});
+    DrawLine(rect.TopLeft(), {rect.left, rect.bottom - 1}, {topLeft});
+}
+
 void CDC::DrawEllipse(const CRect& bounds, const CPen& pen)
 {
     if (bounds.Width() < 2 || bounds.Height() < 2)

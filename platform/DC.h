@@ -73,6 +73,8 @@ public:
     void DrawLine(CPoint from, CPoint to, const CPen& pen);
     /// The outermost pixels of the rectangle.
     void DrawFrame(const CRect& rect, const CPen& pen);
+    /// A frame whose top and left edges are drawn in one colour and its bottom and right edges in another.
+    void Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight);
     void DrawEllipse(const CRect& bounds, const CPen& pen);
 
     /// Copies the part of a canvas that starts at `from` to `target`. What lies beyond the canvas is left alone.

@@ -122,7 +122,11 @@ std::string_view Mid(std::string_view text, std::size_t start, std::size_t count
 
 std::string_view Trim(std::string_view text)
 {
-    text = Mid(text, text.find_first_not_of(kWhiteSpace));
+    return TrimRight(Mid(text, text.find_first_not_of(kWhiteSpace)));
+}
+
+std::string_view TrimRight(std::string_view text)
+{
     return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
 

@@ -31,6 +31,8 @@ std::string_view Mid(std::string_view text, std::size_t start, std::size_t count
 
 /// Without the white space at both ends.
 std::string_view Trim(std::string_view text);
+/// The text without the white space at its end.
+std::string_view TrimRight(std::string_view text);
 
 /// Lower-cases the ASCII letters, whatever the locale.
 std::string ToLower(std::string_view text);
