@@ -1,7 +1,9 @@
 #include "dialogs/AlignWizardDlg.h"
 
+#include "app/PaperUnits.h"
 #include "app/TemplateFile.h"
 #include "canvas/OrvelleView.h"
+#include "controls/UpDownButton.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "tests/dialogs/PaperDialogTools.h"
@@ -48,6 +50,8 @@ protected:
         PumpUntil([&] { return key != WXK_TAB || !edit.HasFocus(); });
         wxTheApp->Yield(true);
     }
+
+    static bool IsMetric(const char* units) { return std::string_view(units) == kMillimetres; }
 
     static void Choose(wxChoice& choice, int item)
     {
@@ -171,4 +175,59 @@ TEST_F(AlignWizardDlg, OnePageOrTwoAndTheSheetButtonChooseWhatIsEdited)
     });
     // Cancel leaves the catalogue as it was.
     EXPECT_EQ(View().GetCaseTemplate().m_nBackPage, 3);
+}
+
+TEST_F(AlignWizardDlg, ArrowButtonsStepTheValuesAndKeysDoNotCloseTheWizard)
+{
+    const auto step = [&](const char* units, int clicksUp, int clicksDown) {
+        View().m_strUnits = units;
+        CAlignWizardDlg wizard(0, false, true);
+        std::string shown;
+        RunDialog(wizard, [&](CUser& user) {
+            const auto edits = FindChildren<wxTextCtrl>(wizard);
+            const auto arrows = FindChildren<CUpDownButton>(wizard);
+            const wxRect area = arrows[kOuter - 1]->GetScreenRect();
+            for (int i = 0; i < clicksUp + clicksDown; ++i)
+            {
+                const bool up = i < clicksUp;
+                user.MouseMove(wxPoint(area.x + area.width / 2, up ? area.y + 2 : area.GetBottom() - 2));
+                user.MouseClick();
+                wxTheApp->Yield(true);
+            }
+            PumpUntil([&] { return edits[kOuter]->GetValue() != FormatLength(4625, IsMetric(units)); });
+            shown = edits[kOuter]->GetValue().utf8_string();
+
+            // Enter in a list and the arrow keys leave everything as it is.
+            FindChildren<wxChoice>(wizard)[1]->SetFocus();
+            user.Press({WXK_RETURN, WXK_DOWN, WXK_UP});
+            wxTheApp->Yield(true);
+            EXPECT_TRUE(wizard.IsModal());
+            EXPECT_EQ(wizard.GetWorkingCopy().m_sizePage1, View().m_arrTemplates[0]->m_sizePage1);
+            user.Press({WXK_ESCAPE});
+        });
+        return shown;
+    };
+    EXPECT_EQ(step("Inches", 3, 1), "4.645 ''");
+    EXPECT_EQ(step("Millimeters", 0, 2), "117.3 mm");
+    EXPECT_EQ(View().m_arrTemplates[0]->m_first.width, 4625);
+}
+
+TEST_F(AlignWizardDlg, ThePrinterPaperPutsOneDiscOnTheCarrierSheet)
+{
+    View().m_strUnits = "Inches";
+    CAlignWizardDlg wizard(0, false, true);
+    RunDialog(wizard, [&](CUser& user) {
+        auto edits = FindChildren<wxTextCtrl>(wizard);
+        Choose(*FindChildren<wxChoice>(wizard)[1], kPaperDiscPrinter);
+        EXPECT_FALSE(edits[kLeft2]->IsShown());
+        EXPECT_EQ(edits[kLeft1]->GetValue(), "1.938 ''");
+        Type(user, *edits[kLeft1], "9");
+        EXPECT_EQ(edits[kLeft1]->GetValue(), "3.875 ''");
+        user.ClickOn(*wxWindow::FindWindowByLabel("Save", &wizard));
+    });
+    const CLabelDim& saved = *View().m_arrTemplates[0];
+    EXPECT_EQ(saved.m_sizePage1, (CSize{5500, 5500}));
+    EXPECT_EQ(saved.m_first.x, 437);
+    EXPECT_EQ(saved.m_arrRects[0].left, 3875);
+    EXPECT_EQ(saved.m_arrRects[1].top, 5688);
 }
