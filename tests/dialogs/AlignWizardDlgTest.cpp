@@ -32,13 +32,6 @@ class AlignWizardDlg : public testing::Test, protected CAppFixture
 protected:
     AlignWizardDlg() { Start(); }
 
-    static CTemplateFile ReadCatalogue()
-    {
-        CTemplateFile file;
-        file.Read(ReadWholeFile(GetProgramFolder() / "labels.ini").value());
-        return file;
-    }
-
     /// Replaces an edit's text as the user would and leaves the edit with Tab or commits it with Enter.
     static void Type(CUser& user, wxTextCtrl& edit, const char* text, int key = WXK_TAB)
     {
@@ -52,15 +45,6 @@ protected:
     }
 
     static bool IsMetric(const char* units) { return std::string_view(units) == kMillimetres; }
-
-    static void Choose(wxChoice& choice, int item)
-    {
-        choice.SetSelection(item);
-        wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
-        event.SetEventObject(&choice);
-        event.SetInt(item);
-        choice.ProcessWindowEvent(event);
-    }
 };
 } // namespace
 
@@ -159,7 +143,7 @@ TEST_F(AlignWizardDlg, OnePageOrTwoAndTheSheetButtonChooseWhatIsEdited)
         EXPECT_TRUE(edits[kLeft2]->IsShown());
         EXPECT_FALSE(edits[kOuter]->IsShown());
 
-        Choose(*choices[2], 0);
+        ChooseItem(*choices[2], wxEVT_CHOICE, 0);
         EXPECT_TRUE(wizard.IsFirstPage());
         EXPECT_EQ(wizard.GetWorkingCopy().m_nBackPage, 2);
         EXPECT_EQ(wizard.GetWorkingCopy().m_nFolded, 0);
@@ -167,7 +151,7 @@ TEST_F(AlignWizardDlg, OnePageOrTwoAndTheSheetButtonChooseWhatIsEdited)
         EXPECT_TRUE(edits[kLeft2]->IsShown());
         EXPECT_EQ(edits[kLeft1]->GetValue(), "1.870 ''");
 
-        Choose(*choices[2], 1);
+        ChooseItem(*choices[2], wxEVT_CHOICE, 1);
         EXPECT_EQ(wizard.GetWorkingCopy().m_nBackPage, 3);
         EXPECT_EQ(wizard.GetWorkingCopy().m_nFolded, 1);
         EXPECT_FALSE(edits[kLeft2]->IsShown());
@@ -218,7 +202,7 @@ TEST_F(AlignWizardDlg, ThePrinterPaperPutsOneDiscOnTheCarrierSheet)
     CAlignWizardDlg wizard(0, false, true);
     RunDialog(wizard, [&](CUser& user) {
         auto edits = FindChildren<wxTextCtrl>(wizard);
-        Choose(*FindChildren<wxChoice>(wizard)[1], kPaperDiscPrinter);
+        ChooseItem(*FindChildren<wxChoice>(wizard)[1], wxEVT_CHOICE, kPaperDiscPrinter);
         EXPECT_FALSE(edits[kLeft2]->IsShown());
         EXPECT_EQ(edits[kLeft1]->GetValue(), "1.938 ''");
         Type(user, *edits[kLeft1], "9");

@@ -51,22 +51,6 @@ protected:
         paper.m_first.x = left;
         paper.m_second.x = left;
     }
-
-    static void Select(wxListBox& list, int item)
-    {
-        list.SetSelection(item);
-        wxCommandEvent event(wxEVT_LISTBOX, list.GetId());
-        event.SetEventObject(&list);
-        event.SetInt(item);
-        list.ProcessWindowEvent(event);
-    }
-
-    static CTemplateFile ReadCatalogue()
-    {
-        CTemplateFile file;
-        file.Read(ReadWholeFile(GetProgramFolder() / "labels.ini").value());
-        return file;
-    }
 };
 } // namespace
 
@@ -105,7 +89,7 @@ TEST_F(ChangePaperDlg, OKAppliesTheChosenPapersAndCancelNothing)
     const auto choose = [&](const char* button) {
         RunCommand([&](CChangePaperDlg& dialog, CUser& user) {
             // Sorted by name, after the bracketed built-in one.
-            Select(*FindChildren<wxListBox>(dialog)[0], 1);
+            ChooseItem(*FindChildren<wxListBox>(dialog)[0], wxEVT_LISTBOX, 1);
             user.ClickOn(*wxWindow::FindWindowByLabel(button, &dialog));
         });
     };
@@ -124,7 +108,7 @@ TEST_F(ChangePaperDlg, SwitchingToADvdPaperLoadsTheDvdLabelOnlyWhenConfirmed)
         answers.Answer(answer);
         RunCommand([&](CChangePaperDlg& dialog, CUser& user) {
             const auto lists = FindChildren<wxListBox>(dialog);
-            Select(*lists[1], 1);
+            ChooseItem(*lists[1], wxEVT_LISTBOX, 1);
             user.ClickOn(*wxWindow::FindWindowByLabel("OK", &dialog));
         });
         return answers.m_arrMessages;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/TemplateFile.h"
 #include "controls/MessageDlg.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
 
+#include <wx/ctrlsub.h>
 #include <wx/modalhook.h>
 #include <wx/window.h>
 
@@ -47,4 +51,22 @@ std::vector<Control*> FindChildren(const wxWindow& parent)
         if (auto* control = dynamic_cast<Control*>(child))
             found.push_back(control);
     return found;
+}
+
+/// Chooses an item of a list or a drop-down list as a click on it would, with its notification.
+inline void ChooseItem(wxControlWithItems& control, wxEventType type, int item)
+{
+    control.SetSelection(item);
+    wxCommandEvent event(type, control.GetId());
+    event.SetEventObject(&control);
+    event.SetInt(item);
+    control.ProcessWindowEvent(event);
+}
+
+/// "labels.ini" as the program reads it.
+inline CTemplateFile ReadCatalogue()
+{
+    CTemplateFile file;
+    file.Read(ReadWholeFile(GetProgramFolder() / "labels.ini").value());
+    return file;
 }
