@@ -89,7 +89,10 @@ CAlignWizardDlg::CAlignWizardDlg(int templateIndex, bool create, bool firstPage,
 
 CAlignWizardDlg::~CAlignWizardDlg()
 {
-    CatchAll(EError::WizardDestroy, [this] { m_pPreview->SetTemplate(nullptr); });
+    CatchAll(EError::WizardDestroy, [this] {
+        if (m_pPreview)
+            m_pPreview->SetTemplate(nullptr);
+    });
 }
 
 void CAlignWizardDlg::OnInitDialog()

@@ -104,31 +104,38 @@ TEST_F(AlignWizardDlg, AnUntouchedPaperComesBackExactlyInMillimetres)
     EXPECT_EQ(after.m_second, before.m_second);
 }
 
-TEST_F(AlignWizardDlg, SaveWantsAUniqueNameAndANewPaperIsAdded)
+TEST_F(AlignWizardDlg, SaveWantsAUniqueNameAndANewPaperSurvivesARestart)
 {
     CMessageAnswers answers;
     const std::size_t count = View().m_arrTemplates.size();
     const CLabelDim jewel = View().GetCaseTemplate();
-    CAlignWizardDlg wizard(View().m_nCaseTemplate, true, true);
-    const int result = RunDialog(wizard, [&](CUser& user) {
-        auto edits = FindChildren<wxTextCtrl>(wizard);
-        EXPECT_EQ(edits[kName]->GetValue(), "Custom Jewel Case 1");
-        wxWindow& save = *wxWindow::FindWindowByLabel("Save", &wizard);
-        Type(user, *edits[kName], " ");
-        user.ClickOn(save);
-        PumpUntil([&] { return answers.m_arrMessages.size() == 1; });
-        Type(user, *edits[kName], "(CD/DVD Disc Label - Generic)");
-        user.ClickOn(save);
-        PumpUntil([&] { return answers.m_arrMessages.size() == 2; });
-        EXPECT_TRUE(wizard.IsModal());
-        Type(user, *edits[kName], "My Case");
-        user.ClickOn(save);
-    });
+    int result = 0;
+    {
+        CAlignWizardDlg wizard(View().m_nCaseTemplate, true, true);
+        result = RunDialog(wizard, [&](CUser& user) {
+            auto edits = FindChildren<wxTextCtrl>(wizard);
+            EXPECT_EQ(edits[kName]->GetValue(), "Custom Jewel Case 1");
+            wxWindow& save = *wxWindow::FindWindowByLabel("Save", &wizard);
+            Type(user, *edits[kName], " ");
+            user.ClickOn(save);
+            PumpUntil([&] { return answers.m_arrMessages.size() == 1; });
+            Type(user, *edits[kName], "(CD/DVD Disc Label - Generic)");
+            user.ClickOn(save);
+            PumpUntil([&] { return answers.m_arrMessages.size() == 2; });
+            EXPECT_TRUE(wizard.IsModal());
+            Type(user, *edits[kName], "My Case");
+            user.ClickOn(save);
+        });
+    }
     EXPECT_EQ(result, CSkinDialog::kResultOK);
     ASSERT_EQ(View().m_arrTemplates.size(), count + 1);
     EXPECT_EQ(View().m_arrTemplates.back()->m_strName, "My Case");
     EXPECT_EQ(View().GetCaseTemplate().m_strName, jewel.m_strName);
     EXPECT_EQ(ReadCatalogue().templates.back()->m_strName, "My Case");
+
+    Stop();
+    Start();
+    EXPECT_EQ(View().m_arrTemplates.back()->m_strName, "My Case");
 }
 
 TEST_F(AlignWizardDlg, OnePageOrTwoAndTheSheetButtonChooseWhatIsEdited)
