@@ -14,6 +14,9 @@ public:
 
     CWizardImageButton(wxWindow* parent, std::function<void()> onChange);
 
+    /// It is worked with the mouse, so that Tab goes from the top row straight to the values.
+    bool AcceptsFocus() const override { return false; }
+
     bool m_bFirstPage = false;
     bool m_bDvd = false;
 
