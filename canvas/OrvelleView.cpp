@@ -61,6 +61,7 @@ COrvelleView::COrvelleView(CMainFrame& frame)
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
         Bind(type, &COrvelleView::OnScroll, this);
     AddCommands();
+    AddPaperCommands();
 }
 
 COrvelleView::~COrvelleView()

@@ -148,6 +148,12 @@ public:
     /// Inverts the edge of a section (null: the current object) for a moment.
     void FlashSection(const CRichChild* object = nullptr);
 
+    // Paper, units and grid dialogs (ViewPaperDialogs.cpp)
+
+    void OnChangeLabelPaper();
+    void OnUnits();
+    void OnGridSize();
+
     CRichTextEditor m_editor{*this};
 
     /// In page pixels; empty until the handles are first drawn.
@@ -217,6 +223,7 @@ private:
     bool CreateCanvases();
     void InitPageMetrics();
     void AddCommands();
+    void AddPaperCommands();
     void OnTimer(wxTimerEvent& event);
     void PreTranslateMessage(wxKeyEvent& event);
     void OnSettingChange(const std::optional<CPrintableAreas>& areas);
