@@ -48,9 +48,9 @@ struct Run
             throw CArchiveException("object " + std::to_string(number) + " lacks a record");
         return records[position];
     }
-    const std::string& Value(std::size_t position) const { return at(position).value; }
+    const std::string& Value(std::size_t position) const { return at(position).m_strValue; }
     bool IsYes(std::size_t position) const { return Value(position) == kYes; }
-    const std::string& Key() const { return at(0).key; }
+    const std::string& Key() const { return at(0).m_strKey; }
 };
 
 std::string_view FirstChoice(std::string_view choices)
@@ -195,15 +195,15 @@ std::string_view ChooseTrackColumns(bool numbers, bool times)
 /// The text record of a free text carries the name of its object, up to the object's "(".
 std::string FindFreeText(const std::vector<CLegacyText>& texts, std::string_view name)
 {
-    const auto found = std::ranges::find(texts, GetBaseName(name), &CLegacyText::field);
-    return found == texts.end() ? std::string() : ConvertPlainText(found->text);
+    const auto found = std::ranges::find(texts, GetBaseName(name), &CLegacyText::m_strField);
+    return found == texts.end() ? std::string() : ConvertPlainText(found->m_strText);
 }
 
 /// The number of records of the run that starts at `first`; the kind is that of its first record.
 std::size_t MeasureRun(std::span<const CLegacyProperty> records, std::size_t first)
 {
     const CLegacyProperty& start = records[first];
-    const std::string& kind = start.value;
+    const std::string& kind = start.m_strValue;
     if (kind == Kind::Page)
         return 7;
     if (kind == Kind::Boundary)
@@ -216,13 +216,13 @@ std::size_t MeasureRun(std::span<const CLegacyProperty> records, std::size_t fir
         return 15;
     if (kind == Kind::Cover)
     {
-        if (start.key == Side::Front || start.key == Side::Back)
+        if (start.m_strKey == Side::Front || start.m_strKey == Side::Back)
             return 9;
-        if (first + 1 < records.size() && records[first + 1].value == PageNumber::Discs)
+        if (first + 1 < records.size() && records[first + 1].m_strValue == PageNumber::Discs)
             return 10;
         // A cover of another name has no fixed number of records: it takes those that carry its name.
         std::size_t end = first + 1;
-        while (end < records.size() && records[end].key == start.key)
+        while (end < records.size() && records[end].m_strKey == start.m_strKey)
             ++end;
         return end - first;
     }
@@ -347,12 +347,12 @@ private:
         SetPlace(*object, run, 4);
         SetNumber(*object, UndoKey::AspectRatio, run.IsYes(8));
         int background = 0;
-        if (FirstChoice(run.at(0).choices) == kBackgroundChoice)
-            background = FirstChoice(run.at(2).choices) == kInsideChoice ? 2 : 1;
+        if (FirstChoice(run.at(0).m_strChoices) == kBackgroundChoice)
+            background = FirstChoice(run.at(2).m_strChoices) == kInsideChoice ? 2 : 1;
         SetNumber(*object, UndoKey::Background, background);
         // The auto-fit field means nothing to a picture; it keeps the picture's running number, by which the
         // pictures of a section are stacked, as the old program did.
-        const int number = ParseInt(run.at(0).choices);
+        const int number = ParseInt(run.at(0).m_strChoices);
         SetNumber(*object, UndoKey::AutoFit, number);
 
         const auto above = std::ranges::find_if(m_objects, [&](const auto& other) {
@@ -420,7 +420,7 @@ private:
 void CLegacyDocument::CopyTexts(const std::vector<std::unique_ptr<CText>>& texts)
 {
     for (const auto& text : texts)
-        m_arrTexts.push_back({text->m_nNumber, text->m_strField, text->m_strKind, text->m_strText});
+        m_arrTexts.push_back(*text);
 }
 
 void CLegacyDocument::CopyProperties(const std::vector<std::unique_ptr<CProperty>>& properties)
@@ -429,45 +429,44 @@ void CLegacyDocument::CopyProperties(const std::vector<std::unique_ptr<CProperty
     bool background = false;
     for (const auto& record : properties)
     {
-        CLegacyProperty p{record->m_strKey,       record->m_strName,    record->m_strValue, record->m_nFlag,
-                          record->m_strExtraText, record->m_strChoices, record->m_nNumber};
+        CLegacyProperty p = *record;
         // A disc is known by its name, which is also its section.
-        if (m_nVersion < kTurnedAnglesBefore && p.name == kAngle && !IsDiscName(p.key))
+        if (m_nVersion < kTurnedAnglesBefore && p.m_strName == kAngle && !IsDiscName(p.m_strKey))
         {
-            p.choices = "0 degrees|90 degrees|180 degrees|270 degrees|";
-            if (p.value == TextAngle::Deg180)
-                p.value = TextAngle::Deg270;
+            p.m_strChoices = "0 degrees|90 degrees|180 degrees|270 degrees|";
+            if (p.m_strValue == TextAngle::Deg180)
+                p.m_strValue = TextAngle::Deg270;
         }
         // These versions could not wrap tracks, whatever the record says.
-        if (m_nVersion < kWrapTracksBefore && p.name == kWrapTracks)
-            p.value = "No";
+        if (m_nVersion < kWrapTracksBefore && p.m_strName == kWrapTracks)
+            p.m_strValue = "No";
         if (m_nVersion >= kPictureNumbersBefore)
         {
             m_arrProperties.push_back(std::move(p));
             continue;
         }
 
-        if (p.name == kItemType)
+        if (p.m_strName == kItemType)
         {
-            background = p.value == Kind::Image && FirstChoice(p.choices) == kBackgroundChoice;
-            if (p.value == Kind::Image && !background)
-                p.choices = std::to_string(++pictureNumber);
+            background = p.m_strValue == Kind::Image && FirstChoice(p.m_strChoices) == kBackgroundChoice;
+            if (p.m_strValue == Kind::Image && !background)
+                p.m_strChoices = std::to_string(++pictureNumber);
         }
-        if (p.name != kAspectRatio)
+        if (p.m_strName != kAspectRatio)
         {
             m_arrProperties.push_back(std::move(p));
             continue;
         }
         // The count of further records to skip belongs to the last record of the object, which the two added
         // records now are.
-        const int skip = std::exchange(p.number, 0);
-        const std::string key = p.key;
-        p.name = kLockAspectRatio;
-        p.choices = "Yes|No|";
-        p.value = p.value == "Locked" ? "Yes" : "No";
+        const int skip = std::exchange(p.m_nNumber, 0);
+        const std::string key = p.m_strKey;
+        p.m_strName = kLockAspectRatio;
+        p.m_strChoices = "Yes|No|";
+        p.m_strValue = p.m_strValue == "Locked" ? "Yes" : "No";
         m_arrProperties.push_back(std::move(p));
-        m_arrProperties.push_back({key, kSetAsBackground, background ? "Disabled On" : "No", 0, {}, {}, 0});
-        m_arrProperties.push_back({key, kBringToFront, "No", 0, {}, {}, skip});
+        m_arrProperties.emplace_back(key, kSetAsBackground, background ? "Disabled On" : "No", 0, "", "", 0);
+        m_arrProperties.emplace_back(key, kBringToFront, "No", 0, "", "", skip);
     }
 }
 
@@ -477,11 +476,11 @@ void CLegacyDocument::ConvertLegacyTexts(CAlbumInfo& album)
         for (std::size_t i = 0; i < m_arrTexts.size(); ++i)
         {
             const CLegacyText& record = m_arrTexts[i];
-            const std::string text =
-                record.kind == Kind::Text ? ConvertPlainText(record.text) : ConvertTrackList(record.text, i + 1);
-            if (text.size() > record.text.size())
-                m_ar.ChargeExpansion(text.size() - record.text.size());
-            album.SetField(record.field, text);
+            const std::string text = record.m_strKind == Kind::Text ? ConvertPlainText(record.m_strText)
+                                                                    : ConvertTrackList(record.m_strText, i + 1);
+            if (text.size() > record.m_strText.size())
+                m_ar.ChargeExpansion(text.size() - record.m_strText.size());
+            album.SetField(record.m_strField, text);
         }
     });
 }
@@ -527,13 +526,13 @@ CObjectArray::Objects CLegacyDocument::BuildLegacyObjects(const CAlbumInfo& albu
             {
                 // An object of a kind that this program does not know says itself how many records follow.
                 const std::size_t left = records.size() - first - 1;
-                if (start.number < 0 || static_cast<std::size_t>(start.number) > left)
-                    refuse("of an unknown kind is followed by " + std::to_string(start.number) + " records", left);
-                first += 1 + start.number;
+                if (start.m_nNumber < 0 || static_cast<std::size_t>(start.m_nNumber) > left)
+                    refuse("of an unknown kind is followed by " + std::to_string(start.m_nNumber) + " records", left);
+                first += 1 + start.m_nNumber;
                 continue;
             }
 
-            const std::string what = "(" + start.value + ")";
+            const std::string what = "(" + start.m_strValue + ")";
             if (length > records.size() - first)
                 refuse(what + " needs " + std::to_string(length) + " records", records.size() - first);
             if (length < kFewestCoverRecords)
@@ -542,7 +541,7 @@ CObjectArray::Objects CLegacyDocument::BuildLegacyObjects(const CAlbumInfo& albu
             builder.Add(run);
             first += length;
 
-            const int skipped = run.records.back().number;
+            const int skipped = run.records.back().m_nNumber;
             if (skipped < 0 || static_cast<std::size_t>(skipped) > records.size() - first)
                 refuse(what + " is followed by " + std::to_string(skipped) + " records to skip",
                        records.size() - first);

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "app/AlbumInfo.h"
-#include "app/LegacyProperty.h"
-#include "app/LegacyText.h"
 #include "app/ObjectArray.h"
 #include "app/Property.h"
 #include "app/Text.h"
 
 class CArchive;
+
+/// The working copies of the records of an old document. A property record of an older version is brought to the
+/// form of the last one; a text record is copied as it is.
+using CLegacyProperty = CProperty;
+using CLegacyText = CText;
 
 /// The label that a document of versions 1 to 6 describes. Such a document holds no label objects: each object is a
 /// run of property records, each album text a text record. Records that contradict themselves or the size of their
