@@ -65,6 +65,8 @@ void CDocumentFile::ReadLegacyDocument(CArchive& ar)
     constexpr std::size_t kSmallestPicture = 2;
 
     CatchAllRefusing<CArchiveException>(EError::ReadLegacyDocument, [&] {
+        // The running picture number that the album record carries from version 5 on has no use here: a new
+        // picture is named after the names in use.
         m_album.Serialize(ar);
         const int count = m_album.m_nOldPictureCount;
         if (count < 0 || static_cast<std::size_t>(count) > ar.GetRemaining() / kSmallestPicture)

@@ -45,7 +45,8 @@ int ReadNumberLine(CArchive& ar)
     return ParseInt(*line);
 }
 
-/// The integer of an OLE variant as the platform's archive stores it: the WORD of its type, then its value.
+/// The integer of an OLE variant as the platform's archive stores it: the WORD of its type, then its value. A byte
+/// count can only have come as one of the integer types; an empty variant counts no bytes.
 long long ReadVariantInteger(CArchive& ar)
 {
     enum : std::uint16_t
@@ -74,7 +75,9 @@ long long ReadVariantInteger(CArchive& ar)
     }
 }
 
-/// The first version kept ICO, BMP and JPEG files; they are told apart by how they begin.
+/// The first version kept ICO, BMP and JPEG files. They are told apart by how they begin rather than by decoding them
+/// in turn, so that, like every other picture of a document, they are decoded only when first drawn; bytes of none of
+/// the three are kept all the same.
 int FindFirstVersionFormat(ByteView data)
 {
     const std::string_view text = AsText(data);

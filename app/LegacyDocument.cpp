@@ -168,8 +168,9 @@ std::string_view ValidAngle(std::string_view angle)
     return TextAngle::Deg0;
 }
 
-/// The old font text is a face name followed by style words after a comma, such as "Arial,Bold Italic"; the size
-/// text is the size in tenths of a point before a backquote.
+/// The old font text is a face name followed by style words after a comma, such as "Arial,Bold Italic": the font is
+/// italic when those words say so, in whatever case. The size text is the size in tenths of a point before a
+/// backquote; without one, or without a size, the text starts large and auto-fit shrinks it.
 LOGFONT MakeFont(std::string_view fontText, std::string_view sizeText)
 {
     const std::size_t comma = fontText.find(',');
@@ -388,7 +389,8 @@ private:
             else
                 textLayout = layout ? TrackLayout::Table : TrackLayout::OneColumn;
             object->RestoreProperty(UndoKey::TextLayout, std::string(textLayout));
-            // Whatever the layout made of the wrapping, the tracks' own wrap setting decides it in the end.
+            // The wrap record as the fixes for older versions left it decides in the end, whatever the layout chose:
+            // only an exact "Yes" wraps the tracks.
             wrap = run.IsYes(14) ? Wrap::Track : Wrap::MultiLine;
         }
         object->RestoreProperty(UndoKey::WrapStyle, std::string(wrap));
