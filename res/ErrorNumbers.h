@@ -47,6 +47,13 @@ enum class EError
     OpenStartupDocument = 947,
     FileNew = 948,
 
+    // Documents of the oldest format
+    ReadLegacyDocument = 652,
+    ConvertLegacyTexts = 674,
+    BuildLegacyObjects = 675,
+    ReadLegacyPicture = 195,
+    ReadFirstVersionPicture = 283,
+
     // Paper templates
     ApplyTemplate = 117,
     LoadTemplates = 557,
