@@ -18,6 +18,9 @@ test_packages=(
 
     # Cross-checks the disc id
     libdiscid-dev
+
+    # Reads printed pages back
+    poppler-utils
 )
 
 install_missing() {
