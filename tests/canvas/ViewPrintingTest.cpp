@@ -1,6 +1,8 @@
 #include "app/PrintPlan.h"
 #include "canvas/PrintRequest.h"
+#include "platform/FileDialogs.h"
 #include "platform/WxConversions.h"
+#include "res/CommandIds.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/Printers.h"
@@ -275,5 +277,26 @@ TEST_F(ViewPrinting, TheCalibrationSheetHasItsCrosshairAndItsThirteenLines)
         EXPECT_TRUE(IsDark(page, cx, cy - reach) || IsDark(page, cx + 1, cy - reach)) << landscape;
         EXPECT_TRUE(IsDark(page, cx + reach, cy) || IsDark(page, cx + reach, cy + 1)) << landscape;
     }
+}
+TEST_F(ViewPrinting, FilePrintAsksForTheFileAndPrintsTheTickedLabels)
+{
+    const std::filesystem::path file = m_folders / "from the menu.pdf";
+    SetFileChooser([&](const CFileRequest& request) {
+        EXPECT_TRUE(request.save);
+        return std::optional(file);
+    });
+    CDialogScript script;
+    EXPECT_TRUE(Frame().IsCommandEnabled(ID_PRINT_PREVIEW));
+    EXPECT_TRUE(Frame().IsCommandEnabled(ID_PRINTER_CALIBRATION));
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
+    SetFileChooser({});
+    const std::size_t sheets = View().GetCaseTemplate().m_nBackPage == 2 ? 2 : 3;
+    EXPECT_EQ(ReadPageSizes(file).size(), sheets);
+
+    // Nothing selected: nothing prints, and no dialog opens.
+    View().m_arrSelection.clear();
+    std::filesystem::remove(file);
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 } // namespace
