@@ -57,7 +57,7 @@ int GetPrintedSheet(int jobPage, bool skipPage2, bool preview)
 
 CSheetPaper GetSheetPaper(const CLabelModel& model, int sheet, bool preview)
 {
-    const char* page = sheet == kDiscSheet         ? PageNumber::Discs
+    const char* page = sheet == kDiscSheet        ? PageNumber::Discs
                        : sheet == kFirstCaseSheet ? PageNumber::FirstCase
                                                   : PageNumber::SecondCase;
     CSheetPaper result;

@@ -184,6 +184,12 @@ constexpr std::array<const char*, 13> kCalibrationLines = {
     "slightly different each time, so perfect calibration may not be possible.",
 };
 
+std::array<const CRichChild*, 4> FindSections(const CLabelModel& model)
+{
+    return {model.FindObject(Side::Front), model.FindObject(Side::Back), model.FindObject(Side::Disc1),
+            model.FindObject(Side::Disc2)};
+}
+
 /// A place for the job's file that nobody else can have taken.
 std::filesystem::path MakeSpoolFile()
 {
@@ -236,9 +242,9 @@ std::optional<CPrintRequest> COrvelleView::OnPreparePrinting()
         if (request.destination.toFile)
         {
             const COrvelleDoc& doc = m_frame.GetActiveDocument();
-            const std::filesystem::path folder =
-                doc.GetPathName().empty() ? std::filesystem::path(wxGetHomeDir().utf8_string())
-                                          : doc.GetPathName().parent_path();
+            const std::filesystem::path folder = doc.GetPathName().empty()
+                                                     ? std::filesystem::path(wxGetHomeDir().utf8_string())
+                                                     : doc.GetPathName().parent_path();
             const std::string title = doc.GetTitle().empty() ? "Label" : doc.GetTitle();
             const auto file = ChooseFile(this, {.save = true,
                                                 .folder = folder,
@@ -264,9 +270,9 @@ bool COrvelleView::PrintSheets(const CPrintRequest& request)
     const std::filesystem::path file = request.destination.toFile ? request.file : MakeSpoolFile();
     const std::string title = m_frame.GetActiveDocument().GetTitle();
     std::string error;
-    bool done = !file.empty() && PrintToPdf(file, title, sheets,
-                                             [&](int index, CDC& dc) { OnPrint(dc, request.sheets.at(index), false); },
-                                             error);
+    bool done = !file.empty() && PrintToPdf(
+                                     file, title, sheets,
+                                     [&](int index, CDC& dc) { OnPrint(dc, request.sheets.at(index), false); }, error);
     if (done && !request.destination.toFile)
         done = SubmitToQueue(request.destination.name, file, title, error);
     if (!request.destination.toFile && !file.empty())
@@ -310,10 +316,7 @@ void COrvelleView::OnEndPrintPreview()
 void COrvelleView::OnPrint(CDC& dc, int sheet, bool preview)
 {
     CatchAll(EError::PrintPage, [&] {
-        const CRichChild* front = FindObject(Side::Front);
-        const CRichChild* back = FindObject(Side::Back);
-        const CRichChild* disc1 = FindObject(Side::Disc1);
-        const CRichChild* disc2 = FindObject(Side::Disc2);
+        const auto [front, back, disc1, disc2] = FindSections(*this);
         if (!front || !back || !disc1 || !disc2)
             return;
 
@@ -418,10 +421,7 @@ void COrvelleView::PrintDisc(CDC& dc, const CRichChild& disc, const CRichChild& 
 
 void COrvelleView::DrawSheetPicture(CDC& dc, int sheet, int onlyDisc)
 {
-    const CRichChild* front = FindObject(Side::Front);
-    const CRichChild* back = FindObject(Side::Back);
-    const CRichChild* disc1 = FindObject(Side::Disc1);
-    const CRichChild* disc2 = FindObject(Side::Disc2);
+    const auto [front, back, disc1, disc2] = FindSections(*this);
     if (!front || !back || !disc1 || !disc2)
         return;
     const std::string page = std::to_string(sheet);
@@ -570,8 +570,8 @@ void COrvelleView::PrintCalibrationSheet(CDC& dc, int sheet)
 
         writer.SetSize(150);
         const int titleHeight = writer.GetHeight();
-        writer.Write("Kestrow Orvelle Printer Calibration", landscape ? CPoint{1000, size.cy - 1000} : CPoint{1000, 1000},
-                     EAlign::Left, EVertical::Top);
+        writer.Write("Kestrow Orvelle Printer Calibration",
+                     landscape ? CPoint{1000, size.cy - 1000} : CPoint{1000, 1000}, EAlign::Left, EVertical::Top);
         writer.SetSize(90);
         const int lineHeight = writer.GetHeight();
         int along = titleHeight + 1000;

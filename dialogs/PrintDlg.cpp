@@ -32,10 +32,14 @@ bool& LabelFlag(CPrintDlg::ELabel label)
     COrvelleApp& app = GetApp();
     switch (label)
     {
-    case CPrintDlg::kFront: return app.m_bPrintFront;
-    case CPrintDlg::kBack: return app.m_bPrintBack;
-    case CPrintDlg::kDisc1: return app.m_bPrintDisc1;
-    default: return app.m_bPrintDisc2;
+    case CPrintDlg::kFront:
+        return app.m_bPrintFront;
+    case CPrintDlg::kBack:
+        return app.m_bPrintBack;
+    case CPrintDlg::kDisc1:
+        return app.m_bPrintDisc1;
+    default:
+        return app.m_bPrintDisc2;
     }
 }
 } // namespace
@@ -83,8 +87,8 @@ void CPrintDlg::OnInitDialog()
     CreateLabelButtons();
     (new CSkinGroupBox(this, "", DialogUnits(191, 191, 66, 61)))->SetOutline(true);
     new CSkinStatic(this, "Copies:", DialogUnits(211, 211, 24, 8));
-    m_pCopies = new wxTextCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, 0,
-                               wxTextValidator(wxFILTER_DIGITS));
+    m_pCopies =
+        new wxTextCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, 0, wxTextValidator(wxFILTER_DIGITS));
     Place(*m_pCopies, DialogUnits(212, 220, 30, 12));
     m_pCopies->SetMaxLength(4);
     m_pTotal = new CSkinLabel(this, "Total pages to print: 1", DialogUnits(8, 267, 77, 12));
@@ -110,14 +114,13 @@ void CPrintDlg::CreateLabelButtons()
 {
     const bool dvd = m_view.m_strCaseType == CaseType::Dvd;
     const bool twoDiscs = m_view.IsDoubleDisc();
-    const std::array<int, kLabelCount> images = {dvd ? kDvdBookletImage : kFrontImage,
-                                                 dvd ? kDvdCaseImage : kBackImage,
+    const std::array<int, kLabelCount> images = {dvd ? kDvdBookletImage : kFrontImage, dvd ? kDvdCaseImage : kBackImage,
                                                  twoDiscs ? kDisc1Image : kDiscImage, kDisc2Image};
     const CMainFrame& frame = *GetApp().GetMainFrame();
     for (const ELabel label : {kFront, kBack, kDisc1, kDisc2})
     {
-        auto* button = new CTextureButton(this, "", DialogUnits(kButtonX[label], 205, 33, 28),
-                                          COwnerButton::EMode::Check);
+        auto* button =
+            new CTextureButton(this, "", DialogUnits(kButtonX[label], 205, 33, 28), COwnerButton::EMode::Check);
         button->SetIcons(frame.m_imageListMainHot.GetBitmap(images[label]),
                          frame.m_imageListMain.GetBitmap(images[label]));
         button->Bind(wxEVT_BUTTON, [this, label](wxCommandEvent&) { OnLabelClicked(label); });

@@ -22,8 +22,8 @@ constexpr int kPreviewMargin = 16;
 } // namespace
 
 CPrintPage::CPrintPage(CPrintTabCtrl& tabs, std::string kind)
-    : wxPanel(&tabs, wxID_ANY, wxDefaultPosition, wxSize(ToWx(DialogUnits(0, 0, 247, 118)).GetSize())),
-      m_tabs(tabs), m_strKind(std::move(kind))
+    : wxPanel(&tabs, wxID_ANY, wxDefaultPosition, wxSize(ToWx(DialogUnits(0, 0, 247, 118)).GetSize())), m_tabs(tabs),
+      m_strKind(std::move(kind))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {

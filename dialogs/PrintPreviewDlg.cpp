@@ -17,7 +17,8 @@ constexpr int kButtonRow = 36;
 } // namespace
 
 CPrintPreviewDlg::CPrintPreviewDlg(COrvelleView& view)
-    : CSkinDialog(nullptr, " Print Preview", {kPictureRoom.cx + 2 * kMargin, kPictureRoom.cy + 2 * kMargin + kButtonRow}),
+    : CSkinDialog(nullptr, " Print Preview",
+                  {kPictureRoom.cx + 2 * kMargin, kPictureRoom.cy + 2 * kMargin + kButtonRow}),
       m_view(view)
 {
     // Both covers on one sheet leave the third sheet empty.
@@ -36,8 +37,8 @@ CPrintPreviewDlg::CPrintPreviewDlg(COrvelleView& view)
     });
 
     const int row = kPictureRoom.cy + 2 * kMargin;
-    m_pPrevious = AddButton("< Previous", CRect::At({kMargin, row}, kDialogButtonSize),
-                            [this] { ShowSheet(m_nSheet - 1); });
+    m_pPrevious =
+        AddButton("< Previous", CRect::At({kMargin, row}, kDialogButtonSize), [this] { ShowSheet(m_nSheet - 1); });
     m_pNext = AddButton("Next >", CRect::At({kMargin + kDialogButtonSize.cx + 8, row}, kDialogButtonSize),
                         [this] { ShowSheet(m_nSheet + 1); });
     m_pPageLabel = new CSkinLabel(this, "", CRect::At({kMargin + 2 * (kDialogButtonSize.cx + 8), row + 4}, {160, 16}));

@@ -89,9 +89,9 @@ void CPrintTabCtrl::AddTabs()
 
     for (int index = 0; index < std::ssize(m_arrTabTexts); ++index)
     {
-        auto* tab = new CTextureButton(this, m_arrTabTexts[index],
-                                       CRect::At({index * kTabWidth, 0}, {kTabWidth, kTabHeight}),
-                                       COwnerButton::EMode::Check);
+        auto* tab =
+            new CTextureButton(this, m_arrTabTexts[index], CRect::At({index * kTabWidth, 0}, {kTabWidth, kTabHeight}),
+                               COwnerButton::EMode::Check);
         tab->Bind(wxEVT_BUTTON, [this, index](wxCommandEvent&) { SelectTab(index); });
         m_arrTabs.push_back(tab);
     }

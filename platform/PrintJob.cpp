@@ -23,8 +23,8 @@ GtkPageSetup* MakePageSetup(const CPrintSheet& sheet)
                                                     sheet.portrait.cy * kMillimetresPerUnit, GTK_UNIT_MM);
     gtk_page_setup_set_paper_size(setup, paper);
     gtk_paper_size_free(paper);
-    gtk_page_setup_set_orientation(setup, sheet.landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE
-                                                          : GTK_PAGE_ORIENTATION_PORTRAIT);
+    gtk_page_setup_set_orientation(setup,
+                                   sheet.landscape ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
     gtk_page_setup_set_top_margin(setup, 0, GTK_UNIT_MM);
     gtk_page_setup_set_bottom_margin(setup, 0, GTK_UNIT_MM);
     gtk_page_setup_set_left_margin(setup, 0, GTK_UNIT_MM);

@@ -210,7 +210,9 @@ TEST_F(ViewPrinting, DiscArtworkStaysOnTheRingAndADuplicateDiscPrintsTwice)
         return IsRed(image, static_cast<int>(units.x / kUnitsPerPixel), static_cast<int>(units.y / kUnitsPerPixel));
     };
     const auto ringPoint = [](const CRect& disc) { return CPoint{disc.left + disc.Width() / 2, disc.top + 150}; };
-    const auto holePoint = [](const CRect& disc) { return CPoint{(disc.left + disc.right) / 2, (disc.top + disc.bottom) / 2}; };
+    const auto holePoint = [](const CRect& disc) {
+        return CPoint{(disc.left + disc.right) / 2, (disc.top + disc.bottom) / 2};
+    };
 
     ASSERT_TRUE(Print({1}));
     const wxImage single = RenderPage(m_pdf, 1);

@@ -1,6 +1,7 @@
 #include "dialogs/PrintDlg.h"
 
 #include "app/SettingNames.h"
+#include "controls/MessageDlg.h"
 #include "controls/TransparentButton.h"
 #include "dialogs/PrintCoverPage.h"
 #include "dialogs/PrintDiscPage.h"
@@ -8,7 +9,6 @@
 #include "dialogs/PrintTabCtrl.h"
 #include "platform/FileDialogs.h"
 #include "tests/support/AppFixture.h"
-#include "controls/MessageDlg.h"
 #include "tests/support/User.h"
 
 #include <wx/modalhook.h>
