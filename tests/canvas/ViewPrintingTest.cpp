@@ -1,11 +1,14 @@
 #include "app/PrintPlan.h"
 #include "canvas/PrintRequest.h"
 #include "platform/FileDialogs.h"
+#include "platform/Image.h"
 #include "platform/WxConversions.h"
 #include "res/CommandIds.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/PictureFixtures.h"
 #include "tests/support/Printers.h"
+#include "tests/support/SampleLabel.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -280,6 +283,28 @@ TEST_F(ViewPrinting, TheCalibrationSheetHasItsCrosshairAndItsThirteenLines)
         EXPECT_TRUE(IsDark(page, cx + reach, cy) || IsDark(page, cx + reach, cy + 1)) << landscape;
     }
 }
+TEST_F(ViewPrinting, APhotographPrintsAsItsOwnJpegInItsPlace)
+{
+    const Bytes jpeg = MakePictureFile(kImageJpeg, {600, 400});
+    const CRect place = CRect::At({500, 400}, {3000, 2000});
+    AddPicture(View(), "Image(1)", Side::Back, place, std::make_shared<CxImage>(jpeg, kImageJpeg));
+    const CRichChild& back = Object(Side::Back);
+    ASSERT_TRUE(Print({std::stoi(back.m_strPage)}));
+
+    const std::string images = RunCommand("pdfimages -list '" + m_pdf.string() + "'");
+    EXPECT_TRUE(std::regex_search(images, std::regex(R"(image +600 +400 +rgb +3 +8 +jpeg)"))) << images;
+
+    // The first quarter of the fixture is red.
+    const wxImage page = RenderPage(m_pdf, 1);
+    const CRect onPage = place.Moved(back.GetBoundingRect().TopLeft());
+    const int x = static_cast<int>((onPage.left + 300) / kUnitsPerPixel);
+    const int y = static_cast<int>((onPage.top + 300) / kUnitsPerPixel);
+    const COLORREF seen = ColorAt(page, {x, y});
+    EXPECT_NEAR(RedOf(seen), RedOf(kQuarterColors[0]), 12);
+    EXPECT_NEAR(GreenOf(seen), GreenOf(kQuarterColors[0]), 12);
+    EXPECT_NEAR(BlueOf(seen), BlueOf(kQuarterColors[0]), 12);
+}
+
 TEST_F(ViewPrinting, FilePrintAsksForTheFileAndPrintsTheTickedLabels)
 {
     const std::filesystem::path file = m_folders / "from the menu.pdf";
