@@ -27,8 +27,6 @@ namespace
 /// One dot of a 600 dpi printer, the finest line that every printer draws.
 constexpr double kHairline = 1000.0 / 600;
 constexpr double kCalibrationPen = 4;
-/// A line of the print dialog's small sheet pictures, which show about 50 label units to the pixel.
-constexpr double kPreviewLine = 50;
 
 constexpr int kDiscSheet = 1;
 
@@ -45,9 +43,16 @@ void AddEllipse(cairo_t* cairo, const CRect& rect)
     cairo_restore(cairo);
 }
 
-void Stroke(cairo_t* cairo, double width)
+void Stroke(cairo_t* cairo, double width, double grey = 0)
 {
-    cairo_set_source_rgb(cairo, 0, 0, 0);
+    // On a picture of the page a line is at least a pixel wide, however far the page is shrunk.
+    if (cairo_surface_get_type(cairo_get_target(cairo)) == CAIRO_SURFACE_TYPE_IMAGE)
+    {
+        double dx = 1, dy = 0;
+        cairo_device_to_user_distance(cairo, &dx, &dy);
+        width = std::max(width, std::hypot(dx, dy));
+    }
+    cairo_set_source_rgb(cairo, grey, grey, grey);
     cairo_set_line_width(cairo, width);
     cairo_stroke(cairo);
 }
@@ -436,13 +441,12 @@ void COrvelleView::DrawSheetPicture(CDC& dc, int sheet, int onlyDisc)
         dc.FillRect(rect, kWhite);
         PrintCover(dc, *cover, isFront ? m_printOptions.frontBleed : m_printOptions.backBleed, false, everywhere);
         if (isFront ? m_printOptions.frontBorder : m_printOptions.backBorder)
-            StrokeRect(dc, rect, kPreviewLine);
+            StrokeRect(dc, rect);
         if (isFront && m_printOptions.frontFoldLine && cover->m_nFolded)
-            StrokeLine(dc, {rect.left + rect.Width() / 2, rect.top}, {rect.left + rect.Width() / 2, rect.bottom},
-                       kPreviewLine);
+            StrokeLine(dc, {rect.left + rect.Width() / 2, rect.top}, {rect.left + rect.Width() / 2, rect.bottom});
         if (!isFront && m_printOptions.backFoldLines)
             for (const int x : {rect.left + cover->m_nTabWidth, rect.right - cover->m_nTabWidth})
-                StrokeLine(dc, {x, rect.top}, {x, rect.bottom}, kPreviewLine);
+                StrokeLine(dc, {x, rect.top}, {x, rect.bottom});
     }
     if (disc1->m_strPage != page)
         return;
@@ -458,9 +462,7 @@ void COrvelleView::DrawSheetPicture(CDC& dc, int sheet, int onlyDisc)
         for (const CRect& circle : {place.GetBoundingRect(), HoleOf(place)})
         {
             AddEllipse(dc.GetContext(), circle);
-            cairo_set_source_rgb(dc.GetContext(), grey, grey, grey);
-            cairo_set_line_width(dc.GetContext(), kPreviewLine);
-            cairo_stroke(dc.GetContext());
+            Stroke(dc.GetContext(), kHairline, grey);
         }
     };
     const auto whiteRing = [&](const CRichChild& place) {

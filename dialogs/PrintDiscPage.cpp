@@ -12,7 +12,7 @@
 
 CPrintDiscPage::CPrintDiscPage(CPrintTabCtrl& tabs) : CPrintPage(tabs, "disc")
 {
-    m_pPositionLabel = new CSkinStatic(this, "Disc Position", DialogUnits(129, 90, 42, 8));
+    m_pPositionLabel = new CSkinStatic(this, "Disc Position", DialogUnits(129, 90, 87, 8));
     const CRect rect = DialogUnits(129, 99, 95, 14);
     m_pPosition = new wxChoice(this, wxID_ANY, wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()));
     CatchAll(EError::DiscPageInit, [&] {

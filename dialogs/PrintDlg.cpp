@@ -66,7 +66,7 @@ void CPrintDlg::OnInitDialog()
         m_pPrinters->Append(wxString::FromUTF8(printer.name));
     m_pPrinters->SetSelection(0);
     // The queues' own settings belong to the print system's tools.
-    AddButton("&Properties", DialogUnits(200, 16, 50, 14))->Enable(false);
+    AddButton("Properties", DialogUnits(200, 16, 50, 14))->Enable(false);
 
     m_pPrint = AddButton("Print", DialogUnits(151, 264, 50, 14), [this] { OnOK(); });
     m_pPrint->SetIcons(GetApp().m_imageList16.GetBitmap(kPrintIcon));
