@@ -19,8 +19,8 @@ test_packages=(
     # Cross-checks the disc id
     libdiscid-dev
 
-    # Reads printed pages back
-    poppler-utils
+    # Reads printed pages back; runs a print server of the tests' own
+    poppler-utils cups-daemon cups-client
 )
 
 install_missing() {

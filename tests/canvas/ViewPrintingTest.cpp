@@ -8,6 +8,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/Printers.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/SampleLabel.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +304,30 @@ TEST_F(ViewPrinting, APhotographPrintsAsItsOwnJpegInItsPlace)
     EXPECT_NEAR(RedOf(seen), RedOf(kQuarterColors[0]), 12);
     EXPECT_NEAR(GreenOf(seen), GreenOf(kQuarterColors[0]), 12);
     EXPECT_NEAR(BlueOf(seen), BlueOf(kQuarterColors[0]), 12);
+}
+
+TEST_F(ViewPrinting, FilePrintSendsThePagesToTheDefaultQueueAtTheirSize)
+{
+    if (const std::string why = CPrivateCups::WhyUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const CPrivateCups cups({"Office", "Labels"});
+    ASSERT_TRUE(cups.IsRunning());
+    EXPECT_EQ(ListPrinterDestinations(),
+              (std::vector<CPrinterDestination>{{"Office", false}, {"Labels", false}, {"Print to File", true}}));
+
+    CDialogScript script;
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
+    EXPECT_TRUE(script.m_arrMessages.empty());
+    ASSERT_TRUE(cups.WaitForJob("Office"));
+    const std::vector<CPdfPage> pages = ReadPageSizes(cups.GetOutput("Office"));
+    const int sheets = View().GetCaseTemplate().m_nBackPage == 2 ? 2 : 3;
+    ASSERT_EQ(std::ssize(pages), sheets);
+    for (int sheet = 1; sheet <= sheets; ++sheet)
+    {
+        const CSheetPaper paper = GetSheetPaper(View(), sheet, false);
+        EXPECT_NEAR(pages[sheet - 1].width, paper.paper.cx * 72 / 1000.0, 0.5) << sheet;
+        EXPECT_NEAR(pages[sheet - 1].height, paper.paper.cy * 72 / 1000.0, 0.5) << sheet;
+    }
 }
 
 TEST_F(ViewPrinting, FilePrintAsksForTheFileAndPrintsTheTickedLabels)
