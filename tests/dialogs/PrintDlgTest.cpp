@@ -204,3 +204,35 @@ TEST_F(PrintDlg, ThePreviewShowsEverySheetOfTheLabel)
     EXPECT_EQ(image.GetRed(x, y), 255);
     EXPECT_EQ(image.GetGreen(x, y), 0);
 }
+
+TEST_F(PrintDlg, OnDiscPrinterPaperWithTwoDiscsOneDiscPrintsPerSheet)
+{
+    Doc().NewDocument({.doubleDisc = true}, false);
+    View().m_arrTemplates.at(View().m_nDiscTemplate)->m_sizePage1.cy = CLabelDim::kDiscPrinterPageHeight;
+    GetApp().m_bPrintDisc1 = GetApp().m_bPrintDisc2 = true;
+
+    CPrintDlg dialog(View(), kPrinters);
+    EXPECT_EQ(dialog.GetTabCtrl()->GetTabTexts(), (std::vector<std::string>{"Front", "Back", "Disc 1", "Disc 2"}));
+    EXPECT_TRUE(dialog.GetLabelButton(CPrintDlg::kDisc1)->GetCheck());
+    EXPECT_FALSE(dialog.GetLabelButton(CPrintDlg::kDisc2)->GetCheck());
+    EXPECT_FALSE(GetApp().m_bPrintDisc2);
+    EXPECT_EQ(Settings().QueryNumber(Setting::PrintDisc2), 0);
+    EXPECT_FALSE(dialog.GetTabCtrl()->GetDiscPage().GetPositionList()->IsShown());
+
+    dialog.GetLabelCheck(CPrintDlg::kDisc2)->Click();
+    EXPECT_TRUE(dialog.GetLabelButton(CPrintDlg::kDisc2)->GetCheck());
+    EXPECT_FALSE(dialog.GetLabelButton(CPrintDlg::kDisc1)->GetCheck());
+    EXPECT_FALSE(dialog.GetLabelCheck(CPrintDlg::kDisc1)->GetCheck());
+    EXPECT_EQ(Total(dialog), "Total pages to print: 1");
+}
+
+TEST_F(PrintDlg, TheFrontOffersItsFoldLineOnlyWhenFolded)
+{
+    for (const int folded : {1, 0})
+    {
+        View().FindObject(Side::Front)->m_nFolded = folded;
+        CPrintDlg dialog(View(), kPrinters);
+        EXPECT_EQ(dialog.GetTabCtrl()->GetFrontPage().GetBorderList()->GetCount(), folded ? 4u : 2u);
+        EXPECT_EQ(dialog.GetTabCtrl()->GetBackPage().GetBorderList()->GetCount(), 4u);
+    }
+}
