@@ -74,10 +74,12 @@ void CPrintPage::FillPaperList(int kind, int current)
 int CPrintPage::GetChosenTemplate() const
 {
     const int item = m_pPaper->GetSelection();
-    // Without a choice the page stands for the paper that the label has.
-    if (item < 0 || item >= std::ssize(m_arrPaperIndices))
-        return m_strKind == "disc" ? View().m_nDiscTemplate : View().m_nCaseTemplate;
-    return m_arrPaperIndices[item];
+    if (item >= 0 && item < std::ssize(m_arrPaperIndices))
+        return m_arrPaperIndices[item];
+    // Without a choice the page stands for the first paper of its kind.
+    if (!m_arrPaperIndices.empty())
+        return *std::min_element(m_arrPaperIndices.begin(), m_arrPaperIndices.end());
+    return m_strKind == "disc" ? View().m_nDiscTemplate : View().m_nCaseTemplate;
 }
 
 void CPrintPage::SelectTemplate(int index)

@@ -233,6 +233,39 @@ TEST_F(ViewPrinting, DiscArtworkStaysOnTheRingAndADuplicateDiscPrintsTwice)
     EXPECT_FALSE(redAt(twice, holePoint(disc2)));
 }
 
+TEST_F(ViewPrinting, DiscTextStaysOutOfTheHole)
+{
+    const CRichChild& disc = Object(Side::Disc1);
+    const int side = disc.Width();
+    // Lines of capitals from edge to edge, right across the hole.
+    std::string lines;
+    for (int line = 0; line < 40; ++line)
+        lines += "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\r";
+    CRichChild& text = AddText(View(), "Text1", Side::Disc1, CRect::At({0, 0}, {side, side}), lines + "|");
+    text.m_arrFonts.front()->height = 240;
+    View().m_printOptions.discBleed = 100;
+    ASSERT_TRUE(Print({1}));
+    const wxImage page = RenderPage(m_pdf, 1);
+
+    const CRect hole{disc.Left() + side / 2 - disc.Height() / 2, disc.Top() + side / 2 - disc.Height() / 2,
+                     disc.Left() + side / 2 + disc.Height() / 2, disc.Top() + side / 2 + disc.Height() / 2};
+    const CRect inner = hole.Inflated(-100 - kTolerance);
+    int darkOnRing = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+        {
+            const CPoint units{static_cast<int>(x * kUnitsPerPixel), static_cast<int>(y * kUnitsPerPixel)};
+            const double dx = units.x - (inner.left + inner.right) / 2.0;
+            const double dy = units.y - (inner.top + inner.bottom) / 2.0;
+            if (IsDark(page, x, y) && std::hypot(dx, dy) < inner.Width() / 2.0)
+                ADD_FAILURE() << "ink in the hole at " << units.x << ", " << units.y;
+            darkOnRing += IsDark(page, x, y) && std::hypot(dx, dy) > hole.Width() / 2.0 + 300;
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    EXPECT_GT(darkOnRing, 1000);
+}
+
 TEST_F(ViewPrinting, DiscPrinterPaperPrintsOnTheCarrierAndPutsTheDiscsBack)
 {
     CLabelDim& paper = *View().m_arrTemplates.at(View().m_nDiscTemplate);
