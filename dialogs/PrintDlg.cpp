@@ -13,6 +13,7 @@
 #include "res/IconIndices.h"
 
 #include <wx/choice.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/valtext.h>
@@ -168,8 +169,17 @@ void CPrintDlg::InitCalibration()
         auto* edit = new wxTextCtrl(this, wxID_ANY, std::to_string(value));
         Place(*edit, rect);
         edit->SetMaxLength(3);
-        edit->Bind(wxEVT_TEXT, [this, edit, vertical](wxCommandEvent&) {
-            CatchAll(vertical ? EError::FilterOffsetY : EError::FilterOffsetX, [&] { FilterOffset(*edit); });
+        auto* spin =
+            new wxSpinButton(this, wxID_ANY, wxPoint(rect.right, rect.top - 1),
+                             wxSize(DialogUnits(11, 0).cx, rect.Height() + 2), wxSP_VERTICAL | wxSP_ARROW_KEYS);
+        spin->SetRange(-kMaxOffset, kMaxOffset);
+        spin->SetValue(std::clamp(value, -kMaxOffset, kMaxOffset));
+        spin->Bind(wxEVT_SPIN, [edit](wxSpinEvent& event) { edit->ChangeValue(std::to_string(event.GetPosition())); });
+        edit->Bind(wxEVT_TEXT, [this, edit, spin, vertical](wxCommandEvent&) {
+            CatchAll(vertical ? EError::FilterOffsetY : EError::FilterOffsetX, [&] {
+                FilterOffset(*edit);
+                spin->SetValue(std::clamp(ParseInt(edit->GetValue().utf8_string()), -kMaxOffset, kMaxOffset));
+            });
         });
         edit->Bind(wxEVT_KILL_FOCUS, [this, edit, vertical](wxFocusEvent& event) {
             event.Skip();
@@ -177,8 +187,8 @@ void CPrintDlg::InitCalibration()
         });
         return edit;
     };
-    m_pOffsetX = makeEdit(DialogUnits(30, 84, 44, 12), m_view.m_nCalibrationX, false);
-    m_pOffsetY = makeEdit(DialogUnits(30, 118, 44, 12), m_view.m_nCalibrationY, true);
+    m_pOffsetX = makeEdit(DialogUnits(30, 84, 34, 12), m_view.m_nCalibrationX, false);
+    m_pOffsetY = makeEdit(DialogUnits(30, 118, 34, 12), m_view.m_nCalibrationY, true);
     new CSkinLabel(this,
                    "To set these values correctly, please print a\r\ncalibration sheet and follow the directions "
                    "on\r\nthe printed page.",

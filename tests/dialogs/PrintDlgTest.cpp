@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 namespace
@@ -235,4 +236,22 @@ TEST_F(PrintDlg, TheFrontOffersItsFoldLineOnlyWhenFolded)
         EXPECT_EQ(dialog.GetTabCtrl()->GetFrontPage().GetBorderList()->GetCount(), folded ? 4u : 2u);
         EXPECT_EQ(dialog.GetTabCtrl()->GetBackPage().GetBorderList()->GetCount(), 4u);
     }
+}
+
+TEST_F(PrintDlg, TheOffsetArrowsStepWithinTheirRange)
+{
+    View().m_bCalibrationPrint = true;
+    View().m_nCalibrationX = 39;
+    CPrintDlg dialog(View(), kPrinters);
+    View().m_bCalibrationPrint = false;
+    wxSpinButton* arrows = nullptr;
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* spin = dynamic_cast<wxSpinButton*>(child); spin && !arrows)
+            arrows = spin;
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_EQ(arrows->GetMax(), 40);
+    EXPECT_EQ(arrows->GetMin(), -40);
+    EXPECT_EQ(arrows->GetValue(), 39);
+    dialog.GetOffsetEdit(false)->SetValue("-12");
+    EXPECT_EQ(arrows->GetValue(), -12);
 }
