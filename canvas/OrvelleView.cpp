@@ -88,6 +88,9 @@ void COrvelleView::AddCommands()
         m_frame.AddCommand(id, std::bind_front(handler, this));
     m_frame.AddCommand(ID_UNDO, [this] { CatchAll(EError::Undo, [&] { ApplyUndoStep(false); }); });
     m_frame.AddCommand(ID_REDO, [this] { CatchAll(EError::Redo, [&] { ApplyUndoStep(true); }); });
+    m_frame.AddCommand(ID_FILE_PRINT, [this] { OnFilePrintCommand(); });
+    m_frame.AddCommand(ID_PRINT_PREVIEW, [this] { OnPrintPreview(); });
+    m_frame.AddCommand(ID_PRINTER_CALIBRATION, [this] { OnPrinterCalibration(); });
 }
 
 bool COrvelleView::OnInitialUpdate()

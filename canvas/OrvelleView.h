@@ -8,10 +8,12 @@
 #include "platform/Region.h"
 
 #include <array>
+#include <optional>
 #include <wx/timer.h>
 #include <wx/window.h>
 
 class CMainFrame;
+struct CPrintRequest;
 class CStoredSettings;
 
 enum ERenderMode : int
@@ -154,6 +156,29 @@ public:
     void OnUnits();
     void OnGridSize();
 
+    // Printing (ViewPrinting.cpp)
+
+    void OnFilePrintCommand();
+    void OnPrintPreview();
+    /// Prints the sheet from which the user reads the calibration offsets.
+    void OnPrinterCalibration();
+    /// Runs the print dialog. Nothing when there is nothing to print or the user cancelled.
+    std::optional<CPrintRequest> OnPreparePrinting();
+    /// Draws sheet 1 (the discs), 2 or 3 (the case) in label units onto a DC whose corner is the paper's. A preview
+    /// shows every label, on the printable area, without calibration.
+    void OnPrint(CDC& dc, int sheet, bool preview);
+    void OnEndPrinting();
+    void OnEndPrintPreview();
+    void PrintCalibrationSheet(CDC& dc, int sheet);
+    /// The print dialog's picture of a sheet, in label units: its labels in white on the paper, with the borders,
+    /// fold lines and disc outlines that the options ask for. Of the discs' artwork only disc `onlyDisc` shows,
+    /// unless that is 0.
+    void DrawSheetPicture(CDC& dc, int sheet, int onlyDisc);
+    /// Sends the sheets where the request says. False when it failed, which has been shown.
+    bool PrintSheets(const CPrintRequest& request);
+
+    bool m_bCalibrationPrint = false;
+
     CRichTextEditor m_editor{*this};
 
     /// In page pixels; empty until the handles are first drawn.
@@ -267,6 +292,10 @@ private:
     void PaintPage(CDC& dc, const CRect& page);
     void PaintTextGuides(CDC& dc);
     CRect GetFlashRect(const CRichChild& object) const;
+
+    void PrintSection(CDC& dc, const CRichChild& section, CPoint offset);
+    void PrintCover(CDC& dc, const CRichChild& cover, int bleed, bool preview, const CRect& printable);
+    void PrintDisc(CDC& dc, const CRichChild& disc, const CRichChild& place, bool preview, const CRect& printable);
 
     CMainFrame& m_frame;
     CDefaultPrinterQuery m_printerQuery;

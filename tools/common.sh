@@ -18,6 +18,9 @@ test_packages=(
 
     # Cross-checks the disc id
     libdiscid-dev
+
+    # Reads printed pages back; runs a print server of the tests' own
+    poppler-utils cups-daemon cups-client
 )
 
 install_missing() {
