@@ -20,7 +20,7 @@ void CDocumentFile::Read(ByteView bytes)
     ar.ReadObjects(m_arrProperties);
     ar.ReadObjects(m_arrTexts);
     if (m_arrTexts.empty())
-        throw CArchiveException("no version");
+        ar.Fail("no version");
     m_nVersion = ar.m_nVersion;
     if (!IsReadableVersion())
         return;
