@@ -56,6 +56,7 @@ COrvelleView::COrvelleView(CMainFrame& frame)
     Bind(wxEVT_KEY_DOWN, &COrvelleView::PreTranslateMessage, this);
     Bind(wxEVT_KEY_UP, &COrvelleView::PreTranslateMessage, this);
     Bind(wxEVT_CHAR, &COrvelleView::PreTranslateMessage, this);
+    Bind(wxEVT_MOUSEWHEEL, &COrvelleView::OnMouseWheel, this);
     for (const auto& type :
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})

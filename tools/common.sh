@@ -14,7 +14,7 @@ program_packages=(
     libid3-3.8.3-dev
 )
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev llvm
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxtst-dev clang libclang-rt-dev llvm clang-format
 
     # Cross-checks the disc id
     libdiscid-dev
