@@ -20,6 +20,9 @@ test_packages=(
 
     # Cross-checks the disc id
     libdiscid-dev
+
+    # Checks the installed tree as the desktop reads it
+    desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 install_missing() {
