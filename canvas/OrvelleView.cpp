@@ -188,7 +188,9 @@ void COrvelleView::FirstShow()
         {
             m_bFirstRun = false;
             Refresh(false);
-            GetApp().m_help.ShowContext(CHelpViewer::kFirstContext);
+            // Made in the same pass as the main window's maximising, the help window's bars would be laid out
+            // before they have a size.
+            CallAfter([] { GetApp().m_help.ShowContext(CHelpViewer::kFirstContext); });
             // Only its presence is ever tested.
             SaveSetting(SettingType::Number, Setting::HelpScreen, "0");
         }

@@ -21,8 +21,8 @@ test_packages=(
     # Cross-checks the disc id
     libdiscid-dev
 
-    # Checks the installed tree as the desktop reads it
-    desktop-file-utils shared-mime-info libglib2.0-bin
+    # Checks the installed tree as the desktop reads it, and a start under a window manager
+    desktop-file-utils shared-mime-info libglib2.0-bin openbox x11-utils
 )
 
 install_missing() {

@@ -139,7 +139,7 @@ TEST_F(Startup, OnlyTheFirstRunAsksForALabelAndOpensTheHelp)
     m_dialogs.Answer(30);
     Start();
     EXPECT_EQ(View().m_strCaseType, "DVD");
-    EXPECT_TRUE(GetApp().m_help.IsShown());
+    EXPECT_TRUE(PumpUntil([] { return GetApp().m_help.IsShown(); }));
     ASSERT_NE(GetApp().m_help.GetWindow(), nullptr);
     EXPECT_TRUE(GetApp().m_help.GetWindow()->GetIcons().GetIconOfExactSize(48).IsOk());
     EXPECT_EQ(Settings().QueryNumber("HelpScreen"), 0);
