@@ -49,7 +49,7 @@ std::string GetFolderSetting(const fs::path& file)
     return file.parent_path() / "";
 }
 
-/// The Part's short text alone leaves the user guessing: the message names the file and tells what is wrong with it.
+/// A short text alone would leave the user guessing: the message names the file and tells what is wrong with it.
 wxString DescribeRefusal(const char* text, const fs::path& path, const std::string& reason)
 {
     wxString message = wxString(text) + "\r\n\r\n" + PathToWx(path);
