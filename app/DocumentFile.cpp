@@ -34,7 +34,7 @@ void CDocumentFile::Read(ByteView bytes)
     ar.ReadObjects(m_arrTexts);
     // Without a text record there is no version, and the file is no document.
     if (m_arrTexts.empty())
-        throw CArchiveException("the file has no version");
+        ar.Fail("the file has no version");
     m_nVersion = ar.m_nVersion;
     if (!IsReadableVersion())
         return;

@@ -11,6 +11,9 @@
 class CDocumentFile
 {
 public:
+    /// No label, even with large pictures, comes near this; a larger file is refused before it is read.
+    static constexpr std::uint64_t kMaxFileSize = std::uint64_t(256) << 20;
+
     /// Throws CArchiveException for a damaged file. Of a version that is not readable, only the header is read. A
     /// file of the oldest format comes out as if it were of today's, with empty header arrays.
     void Read(ByteView bytes);

@@ -41,7 +41,7 @@ int ReadNumberLine(CArchive& ar)
 {
     const std::optional<std::string> line = ar.ReadString();
     if (!line)
-        throw CArchiveException("a picture block is missing");
+        ar.Fail("a picture block is missing");
     return ParseInt(*line);
 }
 
@@ -95,7 +95,7 @@ std::shared_ptr<CxImage> LoadBlock(CArchive& ar)
     const int format = ReadNumberLine(ar);
     const int size = ReadNumberLine(ar);
     if (size < 0)
-        throw CArchiveException("a picture block has a negative size");
+        ar.Fail("a picture block has a negative size");
     if (size == 0)
         return nullptr;
     const ByteView data = ar.ReadExactly(size);

@@ -56,6 +56,7 @@ COrvelleView::COrvelleView(CMainFrame& frame)
     Bind(wxEVT_KEY_DOWN, &COrvelleView::PreTranslateMessage, this);
     Bind(wxEVT_KEY_UP, &COrvelleView::PreTranslateMessage, this);
     Bind(wxEVT_CHAR, &COrvelleView::PreTranslateMessage, this);
+    Bind(wxEVT_MOUSEWHEEL, &COrvelleView::OnMouseWheel, this);
     for (const auto& type :
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
@@ -191,7 +192,9 @@ void COrvelleView::FirstShow()
         {
             m_bFirstRun = false;
             Refresh(false);
-            GetApp().m_help.ShowContext(CHelpViewer::kFirstContext);
+            // Made in the same pass as the main window's maximising, the help window's bars would be laid out
+            // before they have a size.
+            CallAfter([] { GetApp().m_help.ShowContext(CHelpViewer::kFirstContext); });
             // Only its presence is ever tested.
             SaveSetting(SettingType::Number, Setting::HelpScreen, "0");
         }

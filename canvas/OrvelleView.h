@@ -90,6 +90,14 @@ public:
     void OnShowDisc1() { GoToSide(Side::Disc1, EError::ShowDisc1); }
     void OnShowDisc2() { GoToSide(Side::Disc2, EError::ShowDisc2); }
 
+    // Scroll steps (ViewZoom.cpp)
+
+    CSize GetScrollSize() const { return m_sizeScroll; }
+    /// A line and a page of the scroll bars, as a scroll view has them by default: a line is a tenth of a page, a page
+    /// a tenth of the whole.
+    CSize GetScrollLineSize() const;
+    CSize GetScrollPageSize() const;
+
     // Selection (ViewSelection.cpp)
 
     /// The resize handles around the current object, in the order of m_rcHandles. The mouse takes them as drag modes.
@@ -264,6 +272,11 @@ private:
     CSize GetFittingArea() const;
     CPoint GetClientCenter() const;
     void ScrollToCenter(CPoint labelPoint);
+
+    // Mouse wheel (ViewZoom.cpp)
+    void OnMouseWheel(wxMouseEvent& event);
+    /// The rotation of a smoothly turning wheel that does not make a whole line yet.
+    int m_nWheelRemainder = 0;
 
     void SetSelectionCommandStates(const CRichChild& object);
     /// The name of the smallest object under a client point that the scan has not found yet; empty when none is left.

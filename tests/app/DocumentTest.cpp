@@ -14,11 +14,15 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace
 {
@@ -145,7 +149,7 @@ TEST_F(Document, Version300IsAJewelCase)
     EXPECT_EQ(Doc().GetPathName(), m_other);
 }
 
-TEST_F(Document, ARefusedFileLeavesABlankLabelThatCannotOverwriteIt)
+TEST_F(Document, ARefusedFileLeavesTheOpenLabelAndSaysWhichFileAndWhy)
 {
     FillLabel();
     Run(ID_FILE_SAVE, m_file);
@@ -157,27 +161,69 @@ TEST_F(Document, ARefusedFileLeavesABlankLabelThatCannotOverwriteIt)
     CLegacyWriter withoutVersion(6);
     withoutVersion.m_nTextRecords = 0;
 
-    const std::pair<Bytes, const char*> cases[] = {
-        {MakeSmallestFile("37 01"), "created with a newer version of Kestrow Orvelle. \r\n Please open"},
-        {MakeSmallestFile("08 00"), "it says it is of version 8, and no version of Kestrow Orvelle writes"},
-        {MakeSmallestFile("07 00"), "version 7,"},
-        {MakeSmallestFile("2B 01"), "version 299,"},
-        {MakeSmallestFile("00 00"), "version 0,"},
-        {damagedOld.Write(), "Error opening file.\r\nThe file is of the oldest format, version 4, and is damaged: "
-                             "object 1 (Text) needs 13 records, but 2 are left."},
-        {withoutVersion.Write(), "Error opening file."},
-        {cut, "Error opening file."},
-        {Bytes(), "Error opening file."},
-        {Bytes(100), "Error opening file."},
+    const std::pair<Bytes, std::vector<const char*>> cases[] = {
+        {MakeSmallestFile("37 01"), {"created with a newer version of Kestrow Orvelle. \r\n Please open"}},
+        {MakeSmallestFile("08 00"), {"it says it is of version 8, and no version of Kestrow Orvelle writes"}},
+        {MakeSmallestFile("07 00"), {"version 7,"}},
+        {MakeSmallestFile("2B 01"), {"version 299,"}},
+        {MakeSmallestFile("00 00"), {"version 0,"}},
+        {damagedOld.Write(),
+         {"Error opening file.", "It is of the oldest format, version 4, and is damaged: object 1 (Text) needs 13 "
+                                 "records, but 2 are left."}},
+        {withoutVersion.Write(), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
+        {cut, {"Error opening file.", "It is damaged: unexpected end of data at byte "}},
+        {Bytes(), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
+        {Bytes(100), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
+        {MakePictureFile(kImageJpeg, {8, 8}), {"It is not a Kestrow Orvelle label."}},
     };
-    for (const auto& [bytes, message] : cases)
+    for (const bool unsaved : {false, true})
+        for (const auto& [bytes, reasons] : cases)
+        {
+            GetApp().OpenDocumentFile(m_file);
+            if (unsaved)
+                Edit();
+            const std::size_t objects = View().m_arrObjects.size();
+            OpenBytes(bytes);
+
+            const std::vector<std::string> messages = TakeMessages();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_THAT(messages[0], HasSubstr(m_other.native()));
+            for (const char* reason : reasons)
+                EXPECT_THAT(messages[0], HasSubstr(reason));
+            EXPECT_EQ(Doc().GetPathName(), m_file);
+            EXPECT_EQ(Doc().GetTitle(), "mix é.orv");
+            EXPECT_EQ(View().m_arrObjects.size(), objects);
+            EXPECT_EQ(View().m_strCurrentSide, "Back Cover");
+            EXPECT_EQ(Doc().IsModified(), unsaved);
+            EXPECT_EQ(View().CanUndo(), unsaved);
+            EXPECT_EQ(GetApp().m_recentFiles.GetPaths().front(), m_file);
+            EXPECT_TRUE(View().m_bUndoRecording && View().m_bReadyToDraw && !wxIsBusy());
+        }
+}
+
+TEST_F(Document, ALabelTooLargeToBePlausibleIsRefusedUnread)
+{
     {
-        GetApp().OpenDocumentFile(m_file);
-        OpenBytes(bytes);
-        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr(message)));
-        ExpectBlankLabel();
-        EXPECT_EQ(GetApp().m_recentFiles.GetPaths().front(), m_file);
+        std::ofstream huge(m_other);
+        huge.seekp(CDocumentFile::kMaxFileSize);
+        huge.put(0);
     }
+    GetApp().OpenDocumentFile(m_other);
+    EXPECT_THAT(TakeMessages(), ElementsAre(AllOf(HasSubstr("Error opening file."), HasSubstr(m_other.native()),
+                                                  HasSubstr("It is larger than 256 MiB."))));
+    EXPECT_EQ(View().m_arrObjects.size(), 10u);
+}
+
+TEST_F(Document, ARefusedStartupFileLeavesTheDefaultLabel)
+{
+    Stop();
+    WriteFileAtomically(m_other, Bytes(100));
+    GetApp().m_strCommandLineFile = m_other;
+    Start();
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("It is not a Kestrow Orvelle label.")));
+    EXPECT_EQ(Doc().GetTitle(), "Untitled.orv");
+    EXPECT_GE(View().m_arrObjects.size(), 10u);
+    EXPECT_EQ(View().GetCurrentObject(), View().FindObject(View().m_strCurrentSide));
 }
 
 TEST_F(Document, AnOldLabelOpensAsTodaysAndIsSavedInTodaysFormat)
@@ -265,14 +311,29 @@ TEST_F(Document, WhateverADamagedFileHoldsCanBeShown)
     }
 }
 
+TEST_F(Document, AProgramFolderThatIsAFileIsReportedOnceAndNamed)
+{
+    Stop();
+    fs::remove_all(GetProgramFolder());
+    WriteFileAtomically(GetProgramFolder(), AsBytes("not a folder"));
+    Start();
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre(AllOf(HasSubstr(GetProgramFolder().native()), HasSubstr("It is a file, not a folder."))));
+    EXPECT_EQ(View().m_arrObjects.size(), 10u);
+    EXPECT_EQ(AsText(*ReadWholeFile(GetProgramFolder())), "not a folder");
+}
+
 TEST_F(Document, AFileThatDoesNotOpenLeavesUnsavedChangesAlone)
 {
     Edit();
     WriteFileAtomically(m_file, MakePictureFile(kImageJpeg, {8, 8}));
-    for (const fs::path& path : {m_other, GetProgramFolder(), m_file})
+    for (const auto& [path, reason] : {std::pair{m_other, "No such file or directory."},
+                                       {GetProgramFolder(), "It is a folder."},
+                                       {m_file, "It is not a Kestrow Orvelle label."}})
     {
         GetApp().OpenDocumentFile(path);
-        EXPECT_THAT(TakeMessages(), ElementsAre("Error opening file."));
+        EXPECT_THAT(TakeMessages(),
+                    ElementsAre(AllOf(StartsWith("Error opening file."), HasSubstr(path.native()), EndsWith(reason))));
         EXPECT_TRUE(View().CanUndo() && Doc().IsModified());
     }
 }
@@ -286,9 +347,34 @@ TEST_F(Document, SaveAsFixesTheExtensionAndRemembersTheFolder)
         EXPECT_EQ(Doc().GetPathName(), m_folders / written);
         EXPECT_FALSE(IsFileMissing(m_folders / written));
     }
-    EXPECT_EQ(m_arrRequests.front().folder, GetProgramFolder());
+    Doc().NewDocument({}, false);
+    Run(ID_FILE_SAVE_AS);
     EXPECT_EQ(m_arrRequests.back().folder, m_folders / "");
     EXPECT_EQ(m_arrRequests.back().defaultName, "Untitled.orv");
+}
+
+TEST_F(Document, SaveAsProposesTheLabelsOwnNameAndFolder)
+{
+    fs::create_directory(m_folders / "sub");
+    Run(ID_FILE_SAVE_AS, m_folders / "sub/first.orv");
+    Run(ID_FILE_SAVE_AS, m_file);
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_arrRequests.at(1).folder, m_folders / "sub");
+    EXPECT_EQ(m_arrRequests.at(1).defaultName, "first.orv");
+    EXPECT_EQ(m_arrRequests.at(2).folder, m_file.parent_path());
+    EXPECT_EQ(m_arrRequests.at(2).defaultName, m_file.filename());
+}
+
+TEST_F(Document, TheFileDialogsFirstOpenInTheUsersDocuments)
+{
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_FILE_OPEN);
+    ASSERT_EQ(m_arrRequests.size(), 2u);
+    for (const CFileRequest& request : m_arrRequests)
+    {
+        EXPECT_EQ(request.folder, GetDocumentsFolder());
+        EXPECT_NE(request.folder, GetProgramFolder());
+    }
 }
 
 TEST_F(Document, SaveAsAsksBeforeTheFixedNameOverwritesALabel)

@@ -6,6 +6,10 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 
+// After the toolkit's headers, which X's macros would break.
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
 void CUser::PointAt(const wxWindow& window)
 {
     const wxRect area = window.GetScreenRect();
@@ -22,6 +26,19 @@ void CUser::Press(std::initializer_list<int> keys)
 {
     for (const int key : keys)
         Char(key);
+}
+
+void CUser::TurnWheel(int notches, bool sideways)
+{
+    // X has no wheel: its notches are presses of the buttons 4 and 5, or 6 and 7 for a tilt.
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    const unsigned button = sideways ? (notches > 0 ? 7 : 6) : (notches > 0 ? 5 : 4);
+    for (int i = 0; i < std::abs(notches); ++i)
+    {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+    }
+    XFlush(display);
 }
 
 bool WaitUntilUsable(wxTopLevelWindow& window)

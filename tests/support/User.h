@@ -13,6 +13,9 @@ public:
     void ClickOn(const wxWindow& window);
     /// Presses and releases the keys one after the other.
     void Press(std::initializer_list<int> keys);
+    /// Turns the mouse wheel under the pointer by whole notches: positive towards the user, as to read further down.
+    /// With `sideways`, tilts it, positive to the right.
+    void TurnWheel(int notches, bool sideways = false);
 };
 
 /// Waits until a top-level window that has been shown is painted, and gives it the keyboard as a window manager
