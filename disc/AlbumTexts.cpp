@@ -31,24 +31,22 @@ std::vector<std::string_view> SplitFields(std::string_view text)
 std::string MakeTocTrackList(const CCdToc& toc, std::string_view oldText, std::string_view suffix, int& totalSeconds)
 {
     const std::vector<std::string_view> oldFields = SplitFields(oldText);
-    int dataTracks = 0;
-    for (int k = 0; k < toc.GetTrackCount(); ++k)
-        dataTracks += toc.IsDataTrack(k) ? 1 : 0;
-    const int listed = toc.GetTrackCount() - dataTracks;
-
     std::string text;
     totalSeconds = 0;
-    for (int k = 0; k < listed; ++k)
+    int number = 0;
+    // Only audio tracks are listed, numbered from 1 wherever a data track lies.
+    for (int k = 0; k < toc.GetTrackCount(); ++k)
     {
+        if (toc.IsDataTrack(k))
+            continue;
         const CdAddress start = toc.GetStart(k);
         const CdAddress next = toc.GetStart(k + 1);
         const int nextStart = next.InSeconds() - (toc.IsDataTrack(k + 1) ? kSessionGapSeconds : 0);
         const int length = nextStart - start.InSeconds() - (start.frame > next.frame ? 1 : 0);
-        if (!toc.IsDataTrack(k))
-            totalSeconds += nextStart - start.InSeconds();
+        totalSeconds += std::max(nextStart - start.InSeconds(), 0);
 
-        const int number = k + 1;
-        const std::size_t titleField = static_cast<std::size_t>(k) * kFieldsPerTrack + 1;
+        ++number;
+        const std::size_t titleField = static_cast<std::size_t>(number - 1) * kFieldsPerTrack + 1;
         text += std::to_string(number) + ". " + kFieldEnd;
         if (titleField < oldFields.size())
             text += std::string(oldFields[titleField]);

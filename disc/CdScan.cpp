@@ -208,7 +208,7 @@ void CCdScan::AskFreedb(const CdScanOptions& options, const CCdToc& toc)
 void CCdScan::ScanMp3Disc(const CdScanOptions& options, const std::string& device)
 {
     std::optional<std::filesystem::path> root;
-    if (const std::optional<std::string> mounts = ReadBoundedText(options.mountsFile, kMountsLimit))
+    if (const std::optional<std::string> mounts = ReadBoundedText(options.system.m_mountsFile, kMountsLimit))
         root = FindMountPoint(*mounts, device);
     if (!root)
     {

@@ -37,8 +37,6 @@ struct CdScanOptions
     CCddbSite fallbackSite;
     std::chrono::milliseconds timeOut{20000};
     CCdSystem system;
-    /// The mounted file systems, as /proc/self/mounts lists them.
-    std::filesystem::path mountsFile = "/proc/self/mounts";
 };
 
 /// The state of one scan, shared by the worker that fills it and the window that shows it. Each scan has its own,

@@ -20,6 +20,14 @@ struct SampleFrame
     int emphasis = 0;
 };
 
+inline Bytes Concat(std::initializer_list<Bytes> pieces)
+{
+    Bytes all;
+    for (const Bytes& piece : pieces)
+        all.insert(all.end(), piece.begin(), piece.end());
+    return all;
+}
+
 inline Bytes MakeFrameHeader(const SampleFrame& frame)
 {
     const std::uint32_t header = 0xFFE00000u | std::uint32_t(frame.version) << 19 | std::uint32_t(frame.layer) << 17 |

@@ -14,14 +14,6 @@ using testing::IsEmpty;
 
 namespace
 {
-Bytes Concat(std::initializer_list<Bytes> pieces)
-{
-    Bytes all;
-    for (const Bytes& piece : pieces)
-        all.insert(all.end(), piece.begin(), piece.end());
-    return all;
-}
-
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::filesystem::create_directories(path.parent_path());
