@@ -114,6 +114,19 @@ TEST_F(CddbClientTest, TellsABadAnswerFromNoMatch)
     }
 }
 
+TEST_F(CddbClientTest, GivesUpOnAServerThatNeverFinishes)
+{
+    for (const std::string& start : {std::string(), kHttpOk, kHttpOk + "211 Found inexact matches\r\n"})
+    {
+        SCOPED_TRACE(start);
+        const CTestServer server({{start, Trickle}});
+        std::vector<CCddbMatch> matches;
+        EXPECT_EQ(CCddbClient(m_stop.get_token(), kPatient, kImpatient).Command(server.GetSite(), kQuery, matches),
+                  ECddbResult::NoAnswer);
+        EXPECT_THAT(matches, IsEmpty());
+    }
+}
+
 TEST_F(CddbClientTest, GivesUpOnASilentServer)
 {
     for (const std::string& text : {std::string(), kHttpOk + kSampleMatches})
