@@ -42,6 +42,7 @@ CTrackListCtrl::CTrackListCtrl(wxWindow* parent)
     m_pEdit->Hide();
     m_pEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnEditText(); });
     m_pEdit->Bind(wxEVT_KEY_DOWN, &CTrackListCtrl::OnEditKey, this);
+    m_pEdit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { MoveEdit(1); });
 
     if (wxWindow* rows = GetRowsWindow())
     {
@@ -59,8 +60,10 @@ CTrackListCtrl::CTrackListCtrl(wxWindow* parent)
 
 wxWindow* CTrackListCtrl::GetRowsWindow() const
 {
+    // The generic list draws its rows in a child window whose class is not published; only its address is.
+    const void* rows = m_mainWin;
     for (wxWindow* child : GetChildren())
-        if (child->GetClassInfo() && wxString(child->GetClassInfo()->GetClassName()) == "wxListMainWindow")
+        if (static_cast<const void*>(child) == rows)
             return child;
     return nullptr;
 }
@@ -343,7 +346,6 @@ void CTrackListCtrl::StartEdit(long from, long to)
         m_pEdit->Raise();
         m_pEdit->SetFocus();
         m_pEdit->SetSelection(from, to);
-        m_pEdit->ShowPosition(to < 0 ? m_pEdit->GetLastPosition() : to);
     });
 }
 
@@ -374,12 +376,17 @@ void CTrackListCtrl::OnEditKey(wxKeyEvent& event)
             event.Skip();
             return;
         }
-        if (GetItemCount() == 0)
-            return;
-        m_nCurRow = std::clamp(m_nCurRow + step, 0, GetItemCount() - 1);
-        ScrollIntoView(m_nCurRow);
-        StartEdit();
+        MoveEdit(step);
     });
+}
+
+void CTrackListCtrl::MoveEdit(int step)
+{
+    if (GetItemCount() == 0)
+        return;
+    m_nCurRow = std::clamp(m_nCurRow + step, 0, GetItemCount() - 1);
+    ScrollIntoView(m_nCurRow);
+    StartEdit();
 }
 
 void CTrackListCtrl::ScrollIntoView(int row)

@@ -68,6 +68,8 @@ private:
     void OnScroll(wxEvent& event);
     void OnEditKey(wxKeyEvent& event);
     void OnEditText();
+    /// Edits the name of the row that many rows further down, staying within the table.
+    void MoveEdit(int step);
     void StartEdit(long from = 0, long to = -1);
     void ScrollIntoView(int row);
     void PaintBlock();

@@ -33,6 +33,8 @@ public:
     const std::vector<CCddbRecord>& GetMatches() const { return m_arrMatches; }
     wxListView& GetList() const { return *m_pList; }
     wxListView& GetPreview() const { return *m_pPreview; }
+    CTextureButton& GetSettingsButton() const { return *m_pSettings; }
+    CTextureButton& GetUpButton() const { return *m_pUp; }
     /// Null until phase 3.
     CTrackListCtrl* GetTrackGrid() const { return m_pTrackGrid; }
 
