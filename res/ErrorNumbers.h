@@ -197,6 +197,8 @@ enum class EError
     MessageButton3 = 307,
     MessageClose = 308,
     NewDocumentInit = 314,
+    DoubleCDOK = 392,
+    DoubleCDInit = 393,
 
     // Splash window
     SplashCreate = 374,
