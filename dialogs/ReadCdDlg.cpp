@@ -9,6 +9,7 @@
 #include "controls/TrackListCtrl.h"
 #include "controls/TransparentButton.h"
 #include "dialogs/CdSettingsDlg.h"
+#include "dialogs/DoubleCDDlg.h"
 #include "disc/AlbumTexts.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
@@ -506,7 +507,8 @@ int CReadCdDlg::AskTargetDisc()
 {
     if (!View().IsDoubleDisc())
         return 0;
-    return m_frame.m_nTargetDisc;
+    const int disc = CDoubleCDDlg(m_frame, kDiscQuestion).DoModal();
+    return disc == CDoubleCDDlg::kCancelled ? -1 : disc;
 }
 
 bool CReadCdDlg::ApplyToLabel(const CCdToc& toc, int targetDisc)

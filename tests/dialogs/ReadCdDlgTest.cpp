@@ -4,6 +4,8 @@
 #include "controls/TrackListCtrl.h"
 #include "controls/TransparentButton.h"
 #include "dialogs/CdSettingsDlg.h"
+#include "dialogs/DoubleCDDlg.h"
+#include "dialogs/NewDocumentDlg.h"
 #include "platform/Files.h"
 #include "res/CommandIds.h"
 #include "tests/disc/DiscSamples.h"
@@ -409,4 +411,63 @@ TEST_F(ReadCdDlgTest, AnMp3DiscGivesATableThatIsEditedAndReordered)
     EXPECT_EQ(Field("Track List"), "1. \bBee\b 0:05\b2. \bC Third\b 0:05\b3. \bD Fourth\b 0:05\b4. \bE Fifth\b 0:05\b"
                                    "5. \bA First\b 0:05\b6. \bZed-Ferry\b 0:05\b");
     EXPECT_EQ(tracks.m_strChars, Field("Track List"));
+}
+
+TEST_F(ReadCdDlgTest, OnALabelForTwoDiscsAsksWhichDiscTheDataBelongsTo)
+{
+    std::deque<int> discs = {CDoubleCDDlg::kCancelled, 2};
+    std::vector<std::string> asked;
+    m_answers.m_onOther = [&](wxDialog& dialog) {
+        if (dynamic_cast<CNewDocumentDlg*>(&dialog))
+            return 21;
+        if (!dynamic_cast<CDoubleCDDlg*>(&dialog))
+            return int(wxID_NONE);
+        asked.push_back(dialog.GetTitle().utf8_string());
+        const int disc = discs.front();
+        discs.pop_front();
+        return disc;
+    };
+    Doc().OnFileNew();
+    ASSERT_EQ(View().m_strDiscMode, "Double");
+    m_replay.m_script.cdText = MakeSampleCdText();
+    GetApp().m_bCDText = true;
+    const std::string disc1Tracks = Field("Track List");
+    const std::string disc2Artist = Field("Artist - Disc 2");
+
+    CReadCdDlg dialog(Frame());
+    const int result = RunDialog(dialog, [&](CUser& user) {
+        user.ClickOn(Find("OK", dialog));
+        ASSERT_TRUE(PumpUntil([&] { return dialog.GetPhase() == 2 && !dialog.IsScanning(); }));
+        // A cancelled question writes nothing and keeps the matches open.
+        user.ClickOn(Find("OK", dialog));
+        ASSERT_TRUE(PumpUntil([&] { return asked.size() == 1; }));
+        PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_EQ(Field("Artist - Disc 2"), disc2Artist);
+        user.ClickOn(Find("OK", dialog));
+    });
+    EXPECT_EQ(result, CSkinDialog::kResultOK);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(Field("Artist - Disc 2"), "Ada\b");
+    EXPECT_EQ(Field("Title - Disc 2"), "Night Ferry\b");
+    EXPECT_THAT(Field("Track List - Disc 2"),
+                testing::StartsWith("1. \bOne\b 3:18\b2. \bBo / The Long Way Home\b 6:38\b3. \b3\b 11:08\b"));
+    EXPECT_EQ(Field("Time - Disc 2"), "21:05\b");
+    EXPECT_EQ(Field("Track List"), disc1Tracks);
+}
+
+TEST_F(ReadCdDlgTest, TheTocOfADiscForTheFirstOfTwoNamesItsNewTracksSo)
+{
+    m_answers.m_onOther = [&](wxDialog& dialog) {
+        if (dynamic_cast<CNewDocumentDlg*>(&dialog))
+            return 21;
+        return dynamic_cast<CDoubleCDDlg*>(&dialog) ? 1 : int(wxID_NONE);
+    };
+    Doc().OnFileNew();
+    View().SetBoundFieldText("Track List - Disc 1", "");
+    CReadCdDlg dialog(Frame());
+    RunDialog(dialog, [&](CUser& user) { user.ClickOn(Find("OK", dialog)); });
+    EXPECT_EQ(Field("Track List"),
+              "1. \bTrack 1 - Disc 1\b 3:18\b2. \bTrack 2 - Disc 1\b 6:38\b3. \bTrack 3 - Disc 1\b 11:08\b");
+    EXPECT_EQ(Field("Time - Disc 1"), "21:05\b");
 }
