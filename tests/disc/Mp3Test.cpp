@@ -103,11 +103,20 @@ TEST(Mp3HeaderTest, TimesVariableRateFilesByTheirXingFrameCount)
     };
     const Case cases[] = {
         // A Xing header looked for in the wrong place would give the table's 128 kbit/s: 5:00.
-        {{3, 1, 9, 0}, 10000, 4800000, "4:21"},  {{3, 1, 9, 0, true}, 10000, 4800000, "4:21"},
-        {{2, 1, 9, 0}, 5000, 2000000, "4:22"},   {{2, 1, 9, 0, true}, 5000, 2000000, "4:22"},
-        {{0, 1, 9, 0}, 5000, 2000000, "8:53"},   {{3, 3, 9, 0}, 1000, 384000, "0:02"},
-        {{3, 1, 9, 0}, -1, 4800000, ""},         {{3, 1, 9, 0}, 0, 4800000, ""},
-        {{3, 1, 9, 0}, 0xFFFFFFFF, 4800000, ""}, {{3, 3, 9, 0}, 1, 1000000000000LL, "0:03"},
+        {{3, 1, 9, 0}, 10000, 4800000, "4:21"},
+        {{3, 1, 9, 0, true}, 10000, 4800000, "4:21"},
+        // A Layer III frame of MPEG 2 and 2.5 holds 576 samples, of MPEG 1 1152, of Layer I 384.
+        {{2, 1, 9, 0}, 5000, 2000000, "2:10"},
+        {{2, 1, 9, 0, true}, 5000, 2000000, "2:10"},
+        {{0, 1, 9, 0}, 5000, 2000000, "4:21"},
+        {{2, 2, 9, 0}, 5000, 2000000, "4:21"},
+        {{3, 3, 9, 0}, 1000, 384000, "0:08"},
+        // Without a count the frames are walked, and these bytes hold only the first.
+        {{3, 1, 9, 0}, -1, 4800000, ""},
+        {{3, 1, 9, 0}, 0, 4800000, ""},
+        {{3, 1, 9, 0}, 0xFFFFFFFF, 4800000, ""},
+        {{3, 3, 9, 0}, 1, 1000000000000LL, ""},
+        {{3, 1, 9, 0}, 0x7FFFFFFF, 4800000, "934958:52"},
     };
     for (const Case& c : cases)
     {
@@ -136,9 +145,10 @@ TEST(Mp3HeaderTest, SearchesTheHeaderWithinTheFirstBytesOnly)
     const Bytes late = fileWithHeaderAt(99997);
     EXPECT_EQ(header.GetDuration(late, late.size()), "");
 
-    // Behind a large ID3v2 tag the header lies too far in.
-    const Bytes tagged = Concat({MakeId3v2Tag({{"TIT2", std::string(120000, 'x')}}), MakeConstantRateMp3({}, 48000)});
-    EXPECT_EQ(header.GetDuration(tagged, tagged.size()), "");
+    // An ID3v2 tag is skipped by its size, however large, and is no part of the playing time.
+    const Bytes audio = MakeConstantRateMp3({}, 48000);
+    const Bytes tagged = Concat({MakeId3v2Tag({{"TIT2", std::string(120000, 'x')}}), audio});
+    EXPECT_EQ(header.GetDuration(tagged, tagged.size()), "0:03");
 }
 
 TEST(Mp3HeaderTest, GivesNoTimeForTruncatedOrForeignBytes)
@@ -163,6 +173,40 @@ TEST(Mp3HeaderTest, GivesNoTimeForTruncatedOrForeignBytes)
     CMp3Header reader;
     EXPECT_EQ(reader.GetDuration(cut, 48000), "0:03");
     EXPECT_EQ(reader.m_bXing, 0);
+}
+
+TEST(Mp3HeaderTest, CountsTheFramesOfAXingFileThatDoesNot)
+{
+    // MPEG 1 Layer III at 128 kbit/s and 44100 Hz: frames of 417 bytes, one more with the padding bit.
+    const auto stream = [](int frames, long long xingCount, int paddedEvery) {
+        Bytes bytes;
+        for (int i = 0; i < frames; ++i)
+        {
+            Bytes frame = i == 0 ? MakeXingFrame({}, xingCount) : MakeFrameHeader({});
+            const bool padded = paddedEvery > 0 && i % paddedEvery == 0;
+            if (padded)
+                frame[2] |= 0x02;
+            frame.resize(417 + (padded ? 1 : 0));
+            bytes.insert(bytes.end(), frame.begin(), frame.end());
+        }
+        return bytes;
+    };
+    const std::tuple<int, long long, int, const char*> cases[] = {
+        {400, 0, 0, "0:10"}, {400, -1, 3, "0:10"}, {400, 4000, 0, "1:44"}, {1, 0, 0, ""}};
+    for (const auto& [frames, count, padded, time] : cases)
+    {
+        CMp3Header header;
+        Bytes bytes = stream(frames, count, padded);
+        EXPECT_EQ(header.GetDuration(bytes, bytes.size()), time) << frames << " " << count;
+        // A trailing ID3v1 tag ends the walk without harm.
+        bytes = Concat({bytes, MakeId3v1Tag("Song", "Ada")});
+        EXPECT_EQ(header.GetDuration(bytes, bytes.size()), time) << frames << " " << count;
+    }
+
+    const CTestFolders folders;
+    const std::filesystem::path path = folders / "walked.mp3";
+    WriteFile(path, Concat({MakeId3v2Tag({{"TIT2", std::string(150000, 'x')}}), stream(400, 0, 2)}));
+    EXPECT_EQ(CMp3Header().GetDuration(path), "0:10");
 }
 
 TEST(Mp3HeaderTest, ForgetsThePreviousFilesXingHeader)
