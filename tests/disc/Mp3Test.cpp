@@ -1,5 +1,7 @@
 #include "disc/Mp3Header.h"
 #include "disc/Mp3Scan.h"
+#include "disc/Mp3TagReader.h"
+#include "disc/TagReaderProcess.h"
 
 #include "platform/Files.h"
 #include "tests/disc/Mp3Samples.h"
@@ -248,7 +250,11 @@ TEST(Mp3TagTest, JoinsArtistAndTitleOfEitherTagVersion)
         {Concat({MakeId3v2Tag({{"TIT2", "Night Ferry"}}), audio}), "Night Ferry"},
         {Concat({MakeId3v2Tag({{"TPE1", "Ada"}, {"TALB", "Album"}}), audio}), "Ada"},
         {Concat({MakeId3v2Tag({{"TPE1", ""}, {"TIT2", "Night Ferry"}}), audio}), "Night Ferry"},
-        {Concat({MakeId3v2Tag({{"TPE1", "Ada"}, {"TIT2", "Night Ferry"}}, 1), audio}), ""},
+        // UTF-16, as most taggers write it, in Windows-1252 where the code page has the characters.
+        {Concat({MakeId3v2Tag({{"TPE1", "Ada"}, {"TIT2", "Night Ferry"}}, 1), audio}), "Ada-Night Ferry"},
+        {Concat(
+             {MakeId3v2Tag({{"TPE1", "Caf\xC3\xA9 \xE2\x82\xAC"}, {"TIT2", "\xD0\x96 \xF0\x9F\x8E\xB5"}}, 1), audio}),
+         "Caf\xE9 \x80-? ?"},
         {Concat({audio, MakeId3v1Tag("Night Ferry", "Ada")}), "Ada-Night Ferry"},
         {Concat({MakeId3v2Tag({{"TPE1", "Caf\xE9"}}), audio}), "Caf\xE9"},
         {audio, ""},
@@ -258,14 +264,37 @@ TEST(Mp3TagTest, JoinsArtistAndTitleOfEitherTagVersion)
     };
     // One reader for every file, as for a whole disc, so nothing may stay from the file before.
     CMp3TagReader reader;
+    CTagReaderProcess process;
     int number = 0;
     for (const Case& c : cases)
     {
         const std::filesystem::path path = folders / ("song" + std::to_string(++number) + ".mp3");
         WriteFile(path, c.file);
         EXPECT_EQ(reader.ReadTagText(path), c.text) << number;
+        EXPECT_EQ(process.ReadTagText(path), c.text) << number;
+        EXPECT_EQ(process.GetLastEnd(), CTagReaderProcess::EEnd::Answered) << number;
     }
     EXPECT_EQ(reader.ReadTagText(folders / "missing.mp3"), "");
+    EXPECT_EQ(process.ReadTagText(folders / "missing.mp3"), "");
+    EXPECT_EQ(process.GetLastEnd(), CTagReaderProcess::EEnd::NotStarted);
+}
+
+TEST(Mp3TagTest, ATagThatBreaksTheLibraryCountsAsNone)
+{
+    CTestFolders folders;
+    // The library crashes in its reader of compressed frames on this one.
+    const Bytes crashing = {0x49, 0x44, 0x33, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x34,
+                            0x54, 0x40, 0x45, 0x71, 0x00, 0x00, 0x00, 0x00, 0x00, 0x92};
+    const std::filesystem::path path = folders / "bad.mp3";
+    WriteFile(path, Concat({crashing, MakeConstantRateMp3({}, 4000)}));
+    CTagReaderProcess process;
+    EXPECT_EQ(process.ReadTagText(path), "");
+    EXPECT_NE(process.GetLastEnd(), CTagReaderProcess::EEnd::NotStarted);
+
+    // The next file is read as if nothing had happened.
+    const std::filesystem::path good = folders / "good.mp3";
+    WriteFile(good, Concat({MakeId3v2Tag({{"TIT2", "Fine"}}), MakeConstantRateMp3({}, 4000)}));
+    EXPECT_EQ(process.ReadTagText(good), "Fine");
 }
 
 TEST(Mp3ScanTest, MakesTrackNamesOfFileNames)
