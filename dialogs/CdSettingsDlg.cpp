@@ -11,18 +11,16 @@
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/WxConversions.h"
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include <fstream>
-
 namespace
 {
 constexpr CSize kOffsetFromParent{34, 100};
-constexpr int kCaptionLimit = 310;
 constexpr char kStatus[] = " Retrieving Freedb Server List ";
 
 std::string SiteEntry(const CCddbSite& site)
@@ -34,11 +32,6 @@ std::string WithoutBackquotes(std::string text)
 {
     std::erase(text, '`');
     return text;
-}
-
-bool OpensForReading(const std::filesystem::path& path)
-{
-    return !path.empty() && std::ifstream(path).is_open();
 }
 } // namespace
 
@@ -68,13 +61,10 @@ void CCdSettingsDlg::PlaceWindow()
 
 void CCdSettingsDlg::OnInitDialog()
 {
-    m_fontCaption = GetApp().m_fontUI.IsOk() ? GetApp().m_fontUI : *wxNORMAL_FONT;
-    m_fontCaption.SetFractionalPointSize(8.5);
-    m_fontCaption.SetWeight(wxFONTWEIGHT_BOLD);
     for (const auto& [caption, rect] : {std::pair{"Freedb  Settings", DialogUnits(7, 4, 236, 44)},
                                         std::pair{"CDPlayer.ini  Settings", DialogUnits(7, 60, 236, 44)},
                                         std::pair{"MP3 Settings", DialogUnits(7, 114, 236, 33)}})
-        (new CSkinGroupBox(this, caption, rect))->SetFont(m_fontCaption);
+        (new CSkinGroupBox(this, caption, rect))->SetFont(m_caption.GetFont());
 
     new CSkinStatic(this, "Freedb Server", DialogUnits(16, 17, 46, 8));
     m_pServerCombo = new wxChoice(this, wxID_ANY);
@@ -131,9 +121,7 @@ void CCdSettingsDlg::OnGetServerList()
         if (!GetApp().m_arrFreedbSites.empty() || IsFetching())
             return;
         StopFetch();
-        m_strDots.clear();
-        m_strLastStatus = kStatus;
-        SetTitle(kStatus);
+        m_caption.Start(*this, kStatus);
         m_pFetch = std::make_shared<CServerListFetch>();
         m_worker = std::thread([fetch = m_pFetch, server = m_listServer] {
             std::optional<std::vector<CCddbSite>> sites;
@@ -166,16 +154,7 @@ void CCdSettingsDlg::OnTimer(wxTimerEvent&)
             if (!m_pFetch->finished)
             {
                 wxSetCursor(wxCURSOR_ARROWWAIT);
-                m_strDots += '.';
-                wxString caption = m_strLastStatus + m_strDots;
-                int width = 0;
-                GetTextExtent(caption, &width, nullptr, nullptr, nullptr, &m_fontCaption);
-                if (width > kCaptionLimit)
-                {
-                    m_strDots.clear();
-                    caption = m_strLastStatus;
-                }
-                SetTitle(caption);
+                m_caption.Tick(*this);
                 return;
             }
             sites = std::move(m_pFetch->sites);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ProgressCaption.h"
 #include "controls/SkinDialog.h"
 #include "disc/CddbSite.h"
 
@@ -58,9 +59,7 @@ private:
 
     CMainFrame& m_frame;
     wxWindow* m_pOwner;
-    wxFont m_fontCaption;
-    std::string m_strDots;
-    std::string m_strLastStatus;
+    CProgressCaption m_caption{310};
     wxTimer m_timer;
     std::shared_ptr<CServerListFetch> m_pFetch;
     std::thread m_worker;

@@ -13,6 +13,7 @@
 #include "disc/AlbumTexts.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
+#include "platform/Files.h"
 #include "platform/WxConversions.h"
 #include "res/IconIndices.h"
 
@@ -20,11 +21,8 @@
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
-#include <fstream>
-
 namespace
 {
-constexpr int kCaptionLimit = 325;
 constexpr int kPreviewGap = 2;
 constexpr int kMatchLabelWidth = 38;
 constexpr int kPreviewLabelColumn = 58;
@@ -35,19 +33,6 @@ constexpr char kDiscQuestion[] = "Which disc do you want this data attached to?"
 constexpr char kDisc2Suffix[] = " - Disc 2";
 constexpr std::string_view kTrackListFieldName = "Track List";
 constexpr std::string_view kTimeFieldName = "Time";
-
-bool OpensForReading(const std::filesystem::path& path)
-{
-    return !path.empty() && std::ifstream(path).is_open();
-}
-
-wxFont MakeCaptionFont()
-{
-    wxFont font = GetApp().m_fontUI.IsOk() ? GetApp().m_fontUI : *wxNORMAL_FONT;
-    font.SetFractionalPointSize(8.5);
-    font.SetWeight(wxFONTWEIGHT_BOLD);
-    return font;
-}
 
 std::string FieldName(std::string_view field, bool disc2)
 {
@@ -74,7 +59,6 @@ COrvelleView& CReadCdDlg::View() const
 
 void CReadCdDlg::CreateControls()
 {
-    m_fontCaption = MakeCaptionFont();
     const auto box = [this](const char* caption, const CRect& rect) {
         return new CTransparentButton(this, caption, rect);
     };
@@ -115,7 +99,7 @@ void CReadCdDlg::CreateControls()
     AddCancelButton(DialogUnits(212, 203, 50, 14));
 
     for (wxWindow* caption : std::initializer_list<wxWindow*>{m_pMatchLabel, m_pPreviewLabel, m_pGroup})
-        caption->SetFont(m_fontCaption);
+        caption->SetFont(m_caption.GetFont());
     for (wxWindow* hidden :
          std::initializer_list<wxWindow*>{m_pPreviewLabel, m_pPreview, m_pTimesOnlyBox, m_pUp, m_pDown})
         hidden->Hide();
@@ -304,11 +288,9 @@ void CReadCdDlg::StartScan()
     options.system = m_frame.m_CdRom.GetSystem();
 
     ShowSourceControls(true);
-    m_strDots.clear();
-    m_strLastStatus = " Scanning CD ";
     m_arrMatches.clear();
     m_toc.reset();
-    UpdateCaption(m_strLastStatus);
+    m_caption.Start(*this, " Scanning CD ");
     m_pScan = std::make_shared<CCdScan>();
     m_worker = std::thread([scan = m_pScan, options = std::move(options)] { scan->Run(options); });
     m_timer.Start(100);
@@ -322,24 +304,6 @@ void CReadCdDlg::StopScan()
     // Every wait of the worker watches the stop request, so this is short.
     if (m_worker.joinable())
         m_worker.join();
-}
-
-void CReadCdDlg::UpdateCaption(const std::string& status)
-{
-    if (status != m_strLastStatus)
-    {
-        m_strDots.clear();
-        m_strLastStatus = status;
-    }
-    wxString caption = AnsiToWx(status + m_strDots);
-    int width = 0;
-    GetTextExtent(caption, &width, nullptr, nullptr, nullptr, &m_fontCaption);
-    if (width > kCaptionLimit)
-    {
-        m_strDots.clear();
-        caption = AnsiToWx(status);
-    }
-    SetTitle(caption);
 }
 
 void CReadCdDlg::OnTimer(wxTimerEvent&)
@@ -363,8 +327,7 @@ void CReadCdDlg::OnTimer(wxTimerEvent&)
         if (!done)
         {
             wxSetCursor(wxCURSOR_ARROWWAIT);
-            m_strDots += '.';
-            UpdateCaption(scan.status.empty() ? m_strLastStatus : scan.status);
+            m_caption.Tick(*this, scan.status);
             return;
         }
 
@@ -531,23 +494,33 @@ bool CReadCdDlg::ApplyToLabel(const CCdToc& toc, int targetDisc)
     });
 }
 
-void CReadCdDlg::WriteMatch()
+void CReadCdDlg::WriteInOneStep(const std::function<bool(int targetDisc)>& write)
 {
-    const bool withMatch = !m_arrMatches.empty() && !m_pTimesOnlyBox->GetCheck() && m_nSelectedMatch >= 0 &&
-                           m_nSelectedMatch < std::ssize(m_arrMatches);
     const int target = AskTargetDisc();
     COrvelleView& view = View();
-    // A cancelled question writes nothing and leaves the choice open.
     if (target < 0)
     {
         view.RefreshLayout();
         return;
     }
     view.BeginUndoStep();
-    if (m_toc)
-        ApplyToLabel(*m_toc, target);
-    if (withMatch)
-    {
+    const bool tracksAndTimesOnly = write(target);
+    view.m_editor.RefreshLinkedText(nullptr, tracksAndTimesOnly);
+    view.RefreshLayout();
+    view.EndUndoStep();
+    EndDialog(kResultOK);
+}
+
+void CReadCdDlg::WriteMatch()
+{
+    const bool withMatch = !m_arrMatches.empty() && !m_pTimesOnlyBox->GetCheck() && m_nSelectedMatch >= 0 &&
+                           m_nSelectedMatch < std::ssize(m_arrMatches);
+    WriteInOneStep([&](int target) {
+        if (m_toc)
+            ApplyToLabel(*m_toc, target);
+        if (!withMatch)
+            return true;
+        COrvelleView& view = View();
         const CCddbRecord& record = m_arrMatches[m_nSelectedMatch];
         const bool disc2 = target == 2;
         const std::string year = record.m_nYear == 0 ? "" : std::to_string(record.m_nYear);
@@ -560,11 +533,8 @@ void CReadCdDlg::WriteMatch()
         const std::string trackField = FieldName(kTrackListFieldName, disc2);
         view.SetBoundFieldText(trackField,
                                RetitleTrackList(view.GetBoundFieldText(trackField), record.m_arrTrackTitles));
-    }
-    view.m_editor.RefreshLinkedText(nullptr, !withMatch);
-    view.RefreshLayout();
-    view.EndUndoStep();
-    EndDialog(kResultOK);
+        return false;
+    });
 }
 
 void CReadCdDlg::StartTrackTable(const CCdScan::Snapshot& scan)
@@ -625,17 +595,8 @@ void CReadCdDlg::WriteTrackTable()
     for (int row = 0; row < m_pTrackGrid->GetItemCount(); ++row)
         rows.push_back({m_pTrackGrid->GetCell(row, CTrackListCtrl::kNameColumn),
                         m_pTrackGrid->GetCell(row, CTrackListCtrl::kTimeColumn)});
-    const int target = AskTargetDisc();
-    COrvelleView& view = View();
-    if (target < 0)
-    {
-        view.RefreshLayout();
-        return;
-    }
-    view.BeginUndoStep();
-    view.SetBoundFieldText(FieldName(kTrackListFieldName, target == 2), MakeMp3TrackList(rows));
-    view.m_editor.RefreshLinkedText(nullptr, true);
-    view.RefreshLayout();
-    view.EndUndoStep();
-    EndDialog(kResultOK);
+    WriteInOneStep([&](int target) {
+        View().SetBoundFieldText(FieldName(kTrackListFieldName, target == 2), MakeMp3TrackList(rows));
+        return true;
+    });
 }

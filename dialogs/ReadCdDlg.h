@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ProgressCaption.h"
 #include "controls/SkinDialog.h"
 #include "disc/CdScan.h"
 #include "res/ErrorNumbers.h"
@@ -65,19 +66,19 @@ private:
     void FinishTrackTable();
     void WriteMatch();
     void WriteTrackTable();
-    void UpdateCaption(const std::string& status);
+    /// Asks which disc the data belongs to and has `write` fill the fields in one undo step, then closes. `write`
+    /// tells whether only track lists and times changed. A cancelled question writes nothing and keeps the dialog.
+    void WriteInOneStep(const std::function<bool(int targetDisc)>& write);
     /// 0 on a label for one disc; else 1 or 2 as the user answers, or -1 when they cancel.
     int AskTargetDisc();
     COrvelleView& View() const;
 
     CMainFrame& m_frame;
     int m_nPhase = 1;
-    std::string m_strDots;
-    std::string m_strLastStatus;
+    CProgressCaption m_caption{325};
     int m_nSelectedMatch = -1;
     int m_nRowsNamed = 0;
     int m_nRowsTimed = 0;
-    wxFont m_fontCaption;
     wxTimer m_timer;
 
     // Owned by the worker and this window together, so neither outlives what it writes to.

@@ -7,11 +7,11 @@
 #include "tests/disc/DiscSamples.h"
 #include "tests/disc/TestServer.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/support/User.h"
 
 #include <gmock/gmock.h>
 #include <wx/choice.h>
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 using testing::ElementsAre;
@@ -23,28 +23,6 @@ namespace
 const std::string kSites = kHttpOk + "210 OK, site information follows\r\n"
                                      "one.example http 80 /~cddb/cddb.cgi N000.00 W000.00 Back`quote mirror\r\n"
                                      "two.example HTTP 8080 /cgi S033.52 W070.40 Santiago, Chile\r\n.\r\n";
-
-/// Records the message dialogs and answers them with their first button.
-class CMessages : public wxModalDialogHook
-{
-public:
-    CMessages() { Register(); }
-
-    std::vector<std::string> m_arrTexts;
-    std::function<int(wxDialog&)> m_onOther;
-
-private:
-    int Enter(wxDialog* dialog) override
-    {
-        if (const auto* message = dynamic_cast<CMessageDlg*>(dialog))
-        {
-            m_arrTexts.push_back(message->GetText().utf8_string());
-            return 1;
-        }
-        return m_onOther ? m_onOther(*dialog) : wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 class CdSettingsDlgTest : public testing::Test, protected CAppFixture
 {
@@ -83,14 +61,14 @@ protected:
             {
                 user.ClickOn(Find("Get Server List", dialog));
                 EXPECT_TRUE(
-                    PumpUntil([&] { return !GetApp().m_arrFreedbSites.empty() || !m_messages.m_arrTexts.empty(); }));
+                    PumpUntil([&] { return !GetApp().m_arrFreedbSites.empty() || !m_messages.m_arrMessages.empty(); }));
                 EXPECT_TRUE(PumpUntil([&] { return !dialog.IsFetching(); }));
             }
             actions(dialog, user);
         });
     }
 
-    CMessages m_messages;
+    CMessageAnswers m_messages;
 };
 } // namespace
 
@@ -143,7 +121,7 @@ TEST_F(CdSettingsDlgTest, AFailedFetchSaysSoAndMayBeTriedAgain)
     CTestServer server({{kHttpOk + "401 No site information available\r\n"}, {kSites}});
     Run(
         [&](CCdSettingsDlg& dialog, CUser& user) {
-            EXPECT_THAT(m_messages.m_arrTexts,
+            EXPECT_THAT(m_messages.m_arrMessages,
                         ElementsAre(testing::StartsWith("Could not connect to the Freedb server.")));
             EXPECT_EQ(dialog.GetServerCombo().GetCount(), 1u);
             user.ClickOn(Find("Get Server List", dialog));
@@ -167,7 +145,7 @@ TEST_F(CdSettingsDlgTest, CancelWhileFetchingLeavesNothingBehind)
         user.ClickOn(Find("Cancel", dialog));
     });
     EXPECT_THAT(GetApp().m_arrFreedbSites, IsEmpty());
-    EXPECT_THAT(m_messages.m_arrTexts, IsEmpty());
+    EXPECT_THAT(m_messages.m_arrMessages, IsEmpty());
 }
 
 TEST_F(CdSettingsDlgTest, StoresTheDatabasePathAndTheTagChoice)
@@ -192,11 +170,11 @@ TEST_F(CdSettingsDlgTest, StoresTheDatabasePathAndTheTagChoice)
     EXPECT_EQ(Settings().QueryString("CDPlayerPath"), file.string());
     EXPECT_EQ(Settings().QueryNumber("bMp3Tag"), 1);
     EXPECT_TRUE(GetApp().m_bCDPlayer);
-    EXPECT_THAT(m_messages.m_arrTexts, IsEmpty());
+    EXPECT_THAT(m_messages.m_arrMessages, IsEmpty());
 
     GetApp().m_bMp3Tag = false;
     Run(typePath(m_folders / "missing.ini"));
-    EXPECT_THAT(m_messages.m_arrTexts, ElementsAre("The selected CDPlayer file does not exist."));
+    EXPECT_THAT(m_messages.m_arrMessages, ElementsAre("The selected CDPlayer file does not exist."));
     EXPECT_FALSE(GetApp().m_bCDPlayer);
     EXPECT_EQ(Settings().QueryNumber("bCDPlayer"), 0);
 }

@@ -13,16 +13,14 @@
 #include "tests/disc/ReplaySystem.h"
 #include "tests/disc/TestServer.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/support/TextObjects.h"
 #include "tests/support/User.h"
 
 #include <gmock/gmock.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
-
-#include <deque>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -33,44 +31,6 @@ namespace
 const std::vector<SampleTrack> kAudioDisc = {{{0, 2, 0}}, {{3, 20, 74}}, {{9, 59, 1}}, {{21, 7, 33}}};
 const std::vector<SampleTrack> kDataDisc = {{{0, 2, 0}, 0x14}, {{40, 0, 0}}};
 constexpr char kTimes[] = "1. \bOne\b 3:18\b2. \bTwo\b 6:38\b3. \bThree\b 11:08\b";
-
-std::string MakeRecordReply(const std::string& title)
-{
-    return kHttpOk +
-           "210 rock f2025603 CD database entry follows\r\n# xmcd\r\n# Track frame offsets:\r\n#\t150\r\n"
-           "#\t15074\r\n#\t44926\r\n# Disc length: 1267 seconds\r\n# Revision: 1\r\n"
-           "# Submitted via: Ripper 2.1\r\nDISCID=f2025603\r\nDTITLE=Ada / " +
-           title +
-           "\r\nDYEAR=1998\r\nDGENRE=Folk\r\nTTITLE0=One\r\nTTITLE1=Two\r\nTTITLE2=Three\r\nEXTD=\r\n"
-           "EXTT0=\r\nEXTT1=\r\nEXTT2=\r\nPLAYORDER=\r\n.\r\n";
-}
-
-/// Answers the message dialogs in the user's place and lets every other dialog show.
-class CMessageAnswers : public wxModalDialogHook
-{
-public:
-    CMessageAnswers() { Register(); }
-
-    std::vector<std::string> m_arrMessages;
-    std::deque<int> m_answers;
-    std::function<int(wxDialog&)> m_onOther;
-
-private:
-    int Enter(wxDialog* dialog) override
-    {
-        if (const auto* message = dynamic_cast<CMessageDlg*>(dialog))
-        {
-            m_arrMessages.push_back(message->GetText().utf8_string());
-            if (m_answers.empty())
-                return 1;
-            const int answer = m_answers.front();
-            m_answers.pop_front();
-            return answer;
-        }
-        return m_onOther ? m_onOther(*dialog) : wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 class ReadCdDlgTest : public testing::Test, protected CAppFixture
 {
@@ -160,8 +120,8 @@ TEST_F(ReadCdDlgTest, WritesTheChosenMatchIntoTheAlbumFieldsInOneUndoStep)
     m_replay.m_script.cdText = MakeSampleCdText();
     GetApp().m_bCDText = true;
     CTestServer server({{kHttpOk + "211 Found\r\nrock f2025600 Ada / Take 0\r\nrock f2025601 Ada / Take 1\r\n.\r\n"},
-                        {MakeRecordReply("Take 0")},
-                        {MakeRecordReply("Take 1")}});
+                        {MakeRecordReply("Ada", "Take 0")},
+                        {MakeRecordReply("Ada", "Take 1")}});
     UseServer(server);
     CRichChild& artist = AddLinked("Artist");
     CRichChild& tracks = AddLinked("Track List", Kind::Track);

@@ -24,17 +24,6 @@ namespace
 const std::vector<SampleTrack> kAudioDisc = {{{0, 2, 0}}, {{3, 20, 74}}, {{9, 59, 1}}, {{21, 7, 33}}};
 const std::vector<SampleTrack> kDataDisc = {{{0, 2, 0}, 0x14}, {{40, 0, 0}}};
 
-std::string MakeRecordReply(const std::string& artist, const std::string& title)
-{
-    return kHttpOk +
-           "210 rock f2025603 CD database entry follows\r\n# xmcd\r\n# Track frame offsets:\r\n#\t150\r\n"
-           "#\t15074\r\n#\t44926\r\n# Disc length: 1267 seconds\r\n# Revision: 1\r\n"
-           "# Submitted via: Ripper 2.1\r\nDISCID=f2025603\r\nDTITLE=" +
-           artist + " / " + title +
-           "\r\nDYEAR=1998\r\nDGENRE=Folk\r\nTTITLE0=One\r\nTTITLE1=Two\r\nTTITLE2=Three\r\nEXTD=\r\n"
-           "EXTT0=\r\nEXTT1=\r\nEXTT2=\r\nPLAYORDER=\r\n.\r\n";
-}
-
 std::string MakeMatchesReply(int count)
 {
     std::string reply = kHttpOk + "211 Found inexact matches\r\n";
