@@ -6,6 +6,7 @@
 #include "canvas/CanvasSizing.h"
 #include "canvas/TimerIds.h"
 #include "canvas/TrackRows.h"
+#include "dialogs/ReadCdDlg.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/Image.h"
@@ -268,9 +269,10 @@ void COrvelleView::ApplyUndoStep(bool redo)
 void COrvelleView::OnReadCd()
 {
     CatchAll(EError::ReadCd, [&] {
-        GetApp().ShowMessage(m_frame.m_nCdDriveCount == 0 ? "There are no CD-ROM drives attached to your system."
-                                                          : "This version cannot fill a label from a disc yet.",
-                             kMessageWarning);
+        if (m_frame.m_nCdDriveCount == 0)
+            GetApp().ShowMessage("There are no CD-ROM drives attached to your system.", kMessageWarning);
+        else
+            CReadCdDlg(m_frame).DoModal();
     });
 }
 

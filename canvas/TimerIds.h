@@ -16,3 +16,12 @@ enum ETimerId
 
 /// How long a flash stays on the screen.
 inline constexpr int kFlashMilliseconds = 700;
+
+// Disc lookup dialogs
+enum EDiscTimerId
+{
+    /// Polls the fetch of the freedb server list.
+    IDT_SERVER_LIST = 1093,
+    /// Polls the scan of the disc in a drive.
+    IDT_READ_CD = 1119,
+};

@@ -141,3 +141,9 @@ bool IsFileMissing(const fs::path& path)
     struct stat status;
     return lstat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
+
+bool OpensForReading(const fs::path& path)
+{
+    const CFileDescriptor file(path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    return file.IsOpen();
+}

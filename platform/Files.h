@@ -25,3 +25,6 @@ bool WriteFileAtomically(const std::filesystem::path& path, ByteView bytes);
 
 /// True only when it is certain that nothing of that name exists, as opposed to something that cannot be reached.
 bool IsFileMissing(const std::filesystem::path& path);
+
+/// Whether a file of that name exists and can be opened for reading.
+bool OpensForReading(const std::filesystem::path& path);
