@@ -2,6 +2,7 @@
 
 #include "canvas/OrvelleView.h"
 #include "canvas/TextEdits.h"
+#include "canvas/TextGeometry.h"
 #include "platform/CatchAll.h"
 
 #include <wx/window.h>
@@ -28,12 +29,12 @@ CRect Unite(const CRect& a, const CRect& b)
 /// A line break has no width; it is shown as a thin bar where the line ends.
 CRect WidenLineBreak(const CRichChild& object, CRect rect)
 {
-    const std::string& angle = object.Angle();
-    if (angle == TextAngle::Deg180)
+    const int escapement = GetEscapement(object.Angle());
+    if (escapement == kEscapementUpsideDown)
         rect.left -= kLineBreakWidth;
-    else if (angle == TextAngle::Deg90)
+    else if (escapement == kEscapementUpward)
         rect.top -= kLineBreakWidth;
-    else if (angle == TextAngle::Deg270)
+    else if (escapement == kEscapementDownward)
         rect.bottom += kLineBreakWidth;
     else
         rect.right = rect.left + kLineBreakWidth;
@@ -141,15 +142,16 @@ void CRichTextEditor::SetCharState(CRichChild& object, CDC& canvas, int index, s
 void CRichTextEditor::DrawCaret(const CRichChild& object, CDC& canvas, const CRect& rect)
 {
     CatchAll(EError::DrawCaret, [&] {
-        const std::string& angle = object.Angle();
-        if (angle == TextAngle::Deg0)
-            canvas.InvertRect({rect.left, rect.top + 1, rect.left + kCaretWidth, rect.bottom});
-        else if (angle == TextAngle::Deg180)
+        // An angle of no known name is laid out upright, so its caret is too.
+        const int escapement = GetEscapement(object.Angle());
+        if (escapement == kEscapementUpsideDown)
             canvas.InvertRect({rect.right - kCaretWidth, rect.top - 1, rect.right, rect.bottom});
-        else if (angle == TextAngle::Deg90)
+        else if (escapement == kEscapementUpward)
             canvas.InvertRect({rect.left + 1, rect.bottom - kCaretWidth, rect.right, rect.bottom});
-        else if (angle == TextAngle::Deg270)
+        else if (escapement == kEscapementDownward)
             canvas.InvertRect({rect.left - 1, rect.top, rect.right, rect.top + kCaretWidth});
+        else
+            canvas.InvertRect({rect.left, rect.top + 1, rect.left + kCaretWidth, rect.bottom});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/OrvelleApp.h"
 #include "canvas/OrvelleView.h"
 #include "canvas/TextEdits.h"
+#include "canvas/TextGeometry.h"
 #include "canvas/TimerIds.h"
 #include "canvas/TrackRows.h"
 #include "frame/MainFrame.h"
