@@ -161,7 +161,8 @@ private:
     void RecordTextChange(const CRichChild& object, bool before);
     void InsertNewTrack(CRichChild& current, int row);
     void WriteBackLinkedText(const CRichChild& object);
-    void ExtendTrackSelection(CRichChild& object, int key);
+    /// Shift with an arrow key in a track list. False when the rows do not allow it.
+    bool ExtendTrackSelection(CRichChild& object, int key);
     /// Applies a change of the font records to the caret's object or to the selected runs.
     void ApplyToFormats(const std::function<void(LOGFONT&)>& change);
     CShownFormat FindShownFormat(const CRichChild& object) const;

@@ -786,3 +786,43 @@ TEST_F(Editor, AClickAndADragOfTheMouseSelectCharacters)
         << View().FindObject("Text1")->m_strChars;
 }
 } // namespace
+
+namespace
+{
+TEST_F(Editor, ShiftWithArrowsSelectsCharactersAndThenWholeCells)
+{
+    CRichChild& list = AddTracks(4);
+    Edit(list.m_strName);
+    const auto rows = list.m_arrTrackRows;
+    const int caret = rows[1].title.first + 2;
+    Caret(caret);
+    Type(WXK_LEFT);
+    Type(WXK_RIGHT);
+    Type(WXK_RIGHT, 0, false, true);
+    Type(WXK_RIGHT, 0, false, true);
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{caret, caret + 2}));
+    Type(WXK_DOWN, 0, false, true);
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{rows[1].title.first, rows[2].title.last}));
+    Type(WXK_DOWN, 0, false, true);
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{rows[1].title.first, rows[3].title.last}));
+    Type(WXK_RIGHT, 0, false, true);
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{rows[1].title.first, rows[3].time.last}));
+    Type(WXK_UP, 0, false, true);
+    Type(WXK_UP, 0, false, true);
+    EXPECT_EQ(Ed().GetSelection().first, rows[1].title.first);
+    EXPECT_LE(Ed().GetSelection().last, rows[1].time.last);
+
+    AddText(View(), "Text1", Side::Back, {300, 3900, 3300, 4400}, "Shift me|");
+    Edit("Text1");
+    Caret(2);
+    Type(WXK_LEFT);
+    Type(WXK_RIGHT);
+    Type(WXK_RIGHT, 0, false, true);
+    Type(WXK_RIGHT, 0, false, true);
+    Type(WXK_LEFT, 0, false, true);
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{2, 3}));
+    Type(WXK_LEFT, 0, false, true);
+    Type(WXK_LEFT, 0, false, true);
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{1, 2}));
+}
+} // namespace
