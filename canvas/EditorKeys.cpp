@@ -376,8 +376,7 @@ bool CRichTextEditor::ExtendTrackSelection(CRichChild& object, int key)
     {
         const int anchorRow = FindRow(object, m_nAnchor);
         const int anchorColumn = anchorRow >= 0 ? FindTrackColumn(rows[anchorRow], m_nAnchor) : 0;
-        const bool anchorAtEnd = anchorRow >= 0 &&
-                                 GetTrackCell(rows[anchorRow], anchorColumn).last == selection.last;
+        const bool anchorAtEnd = anchorRow >= 0 && GetTrackCell(rows[anchorRow], anchorColumn).last == selection.last;
         int row = anchorAtEnd ? m_nStartRow : m_nEndRow;
         int column = anchorAtEnd ? m_nStartColumn : m_nEndColumn;
         if (anchorAtEnd && key == WXK_RIGHT && ++column > m_nEndColumn)

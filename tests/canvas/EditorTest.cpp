@@ -1,7 +1,9 @@
+#include "app/SettingNames.h"
 #include "canvas/TextEdits.h"
 #include "canvas/TrackRows.h"
 #include "platform/WxConversions.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/SampleLabel.h"
 #include "tests/support/User.h"
 
@@ -38,10 +40,7 @@ class Editor : public testing::Test, public CAppFixture
 protected:
     void SetUp() override
     {
-        Start();
-        View().ClearLabel();
-        View().BuildStandardLayout();
-        View().m_bShowGuides = View().m_bShowGrid = false;
+        StartWithStandardLayout();
         Frame().Raise();
         View().SetFocus();
         PumpUntil([&] { return wxWindow::FindFocus() == &View(); });
@@ -361,13 +360,26 @@ TEST_F(Editor, DeletingWholeTracksNumbersTheRestAnew)
     }
 
     // Deleting every track leaves one, and the tip comes after the relayout.
+    CDialogScript dialogs;
+    dialogs.Answer(1 + CMessageDlg::kDontShowAgain);
     GetApp().m_bShowTrackTip = true;
+    Settings().DeleteValue(Setting::TrackTipOff);
     Ed().SetSelection(0, static_cast<int>(list.m_strChars.size()) - 1);
-    Ed().RemoveText(true, true);
+    Type(WXK_DELETE);
     EXPECT_EQ(list.m_strChars, "1. \bTrack 1\b 0:01\b");
     EXPECT_FALSE(GetApp().m_bShowTrackTip);
     EXPECT_EQ(list.m_arrFonts.size(), list.m_strChars.size());
     EXPECT_TRUE(list.m_arrFonts.front());
+    ASSERT_TRUE(PumpUntil([&] { return !dialogs.m_arrMessages.empty(); }));
+    EXPECT_TRUE(dialogs.m_arrMessages.front().starts_with("There must be at least one track."));
+    EXPECT_TRUE(Settings().HasValue(Setting::TrackTipOff));
+
+    // Once is enough.
+    Type(WXK_DELETE);
+    Ed().SetSelection(0, static_cast<int>(list.m_strChars.size()) - 1);
+    Type(WXK_DELETE);
+    Settle();
+    EXPECT_EQ(dialogs.m_arrMessages.size(), 1U);
 }
 
 TEST_F(Editor, BackspaceAndDeleteStopAtFieldEnds)
