@@ -10,8 +10,6 @@
 #include "platform/CatchAll.h"
 #include "platform/Strings.h"
 
-#include <wx/clipbrd.h>
-
 #include <array>
 #include <wx/event.h>
 #include <wx/utils.h>
@@ -137,7 +135,11 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
             m_bKeyReady = false;
             if (key == 'V')
             {
-                RunCommand(wxTheClipboard->IsSupported(wxDF_BITMAP) ? ID_PASTE_OBJECT : ID_PASTE_TEXT);
+                // The frame knows the clipboard's formats without waiting for the program that holds it.
+                const CMainFrame* frame = GetApp().GetMainFrame();
+                const bool picture = frame && frame->IsCommandAllowed(ID_PASTE_OBJECT) &&
+                                     !(object->HasText() && frame->IsCommandAllowed(ID_PASTE_TEXT));
+                RunCommand(picture ? ID_PASTE_OBJECT : ID_PASTE_TEXT);
             }
             else if (object->IsImage())
                 RunCommand(key == 'X' ? ID_CUT_OBJECT : ID_COPY_OBJECT);

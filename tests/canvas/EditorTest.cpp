@@ -8,6 +8,7 @@
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 
 #include <climits>
 
@@ -836,5 +837,33 @@ TEST_F(Editor, ShiftWithArrowsSelectsCharactersAndThenWholeCells)
     Type(WXK_LEFT, 0, false, true);
     Type(WXK_LEFT, 0, false, true);
     EXPECT_EQ(Ed().GetSelection(), (CCharRange{1, 2}));
+}
+} // namespace
+
+namespace
+{
+TEST_F(Editor, HoldingCtrlVPastesOnceAndTypesNothing)
+{
+    AddText(View(), "Text1", Side::Back, kTextPlace, "Name|");
+    Edit("Text1");
+    int pastes = 0;
+    Frame().AddCommand(ID_PASTE_TEXT, [&] { ++pastes; });
+    {
+        const wxClipboardLocker locker;
+        ASSERT_TRUE(!!locker);
+        wxTheClipboard->SetData(new wxTextDataObject("pasted"));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Frame().IsCommandEnabled(ID_PASTE_TEXT); }));
+
+    for (int repeat = 0; repeat < 3; ++repeat)
+    {
+        SendKey(wxEVT_KEY_DOWN, 'V', 0, true);
+        SendKey(wxEVT_CHAR, 'V', 22, true);
+    }
+    EXPECT_EQ(pastes, 1);
+    EXPECT_EQ(GetApp().m_strPendingText, "");
+    SendKey(wxEVT_KEY_UP, 'V', 0, true);
+    SendKey(wxEVT_KEY_DOWN, 'V', 0, true);
+    EXPECT_EQ(pastes, 2);
 }
 } // namespace
