@@ -3,6 +3,7 @@
 #include "app/Archive.h"
 #include "app/OrvelleApp.h"
 #include "platform/CatchAll.h"
+#include "platform/ClipboardData.h"
 #include "platform/Image.h"
 #include "platform/ImageFormat.h"
 #include "platform/WxConversions.h"
@@ -22,19 +23,6 @@ constexpr int kTrackFields = 3;
 wxDataFormat GetPictureFormat()
 {
     return wxDataFormat(wxDF_BITMAP);
-}
-
-/// The bytes of one format on the clipboard; nothing when it does not hold that format.
-std::optional<Bytes> ReadClipboard(const wxDataFormat& format)
-{
-    const wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(format))
-        return std::nullopt;
-    wxCustomDataObject data(format);
-    if (!wxTheClipboard->GetData(data))
-        return std::nullopt;
-    const auto* bytes = static_cast<const std::uint8_t*>(data.GetData());
-    return Bytes(bytes, bytes + data.GetSize());
 }
 
 /// Puts one object on the clipboard in place of what it held; false when the clipboard would not take it.
@@ -202,7 +190,7 @@ void COrvelleView::OnPasteObject()
         const bool atPoint = m_ptContextMenu != CPoint{-1, -1} && section->GetBoundingRect().Contains(point);
 
         std::unique_ptr<CRichChild> object;
-        if (std::optional<Bytes> png = ReadClipboard(GetPictureFormat()))
+        if (std::optional<Bytes> png = ReadClipboardBytes(GetPictureFormat()))
         {
             const wxBusyCursor wait;
             auto picture = std::make_shared<CxImage>(*png, kImagePng);
@@ -221,7 +209,7 @@ void COrvelleView::OnPasteObject()
             object->Width(width);
             object->Height(height);
         }
-        else if (std::optional<Bytes> bytes = ReadClipboard(GetApp().m_nClipboardFormat))
+        else if (std::optional<Bytes> bytes = ReadClipboardBytes(GetApp().m_nClipboardFormat))
         {
             object = ReadPastedObject(*bytes, m_album);
             if (!object)
