@@ -164,6 +164,8 @@ public:
     bool FitAspectRatio(const CRichChild& object, int& width, int& height, bool pixels) const;
     /// Makes the section nearest to a rectangle in label units the current side.
     void NearestSection(const CRect& rect);
+    /// Renders again only where an object was (page pixels) and is now, in its section's canvas.
+    void RenderMovedObject(const CRichChild& object, const CRect& before);
 
     /// What a press of the left button does now: empty (select), "Move", "Select" or a handle's name.
     std::string m_strDragMode;

@@ -7,6 +7,7 @@
 #include "tests/support/SampleLabel.h"
 #include "tests/support/User.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <wx/settings.h>
 
@@ -120,6 +121,34 @@ TEST_F(ViewMouse, DraggingMovesTheObjectInOneUndoStep)
 
     ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
     EXPECT_EQ(View().FindObject("Moved")->GetBoundingRect(), before);
+}
+
+TEST_F(ViewMouse, ADragRendersWhatAFullRenderWould)
+{
+    AddSampleObjects(View());
+    const CRichChild& text = AddText(View(), "Dragged", Side::Back, {1000, 1000, 3000, 2000}, "Over the others|");
+    const auto picture = std::make_shared<CxImage>(MakePictureFile(kImagePng, {80, 60}), kImagePng);
+    AddPicture(View(), "Image(1)", Side::Back, {2500, 1500, 3500, 2250}, picture);
+    for (const bool guides : {false, true})
+    {
+        SCOPED_TRACE(guides);
+        View().m_bShowGuides = guides;
+        Show(Side::Back);
+        View().SelectObjectByName("Dragged", true);
+        ASSERT_TRUE(PumpUntil([&] { return !View().m_rcHandles[0].IsEmpty(); }));
+        Drag(Handle("Right"), Handle("Right") + CPoint{-70, 0});
+        Drag(Handle("Bottom"), Handle("Bottom") + CPoint{0, 40});
+        EXPECT_NE(text.Width(), 2000) << "the drag took effect";
+        const wxImage partial = View().m_pCanvasBack->ToImage();
+        View().RenderSections(RS_CLEAR_SCREEN);
+        View().RenderSections(RS_DRAW_SCREEN);
+        const wxImage full = View().m_pCanvasBack->ToImage();
+        ASSERT_EQ(partial.GetSize(), full.GetSize());
+        EXPECT_EQ(
+            std::memcmp(partial.GetData(), full.GetData(),
+                        3 * static_cast<std::size_t>(full.GetWidth()) * static_cast<std::size_t>(full.GetHeight())),
+            0);
+    }
 }
 
 TEST_F(ViewMouse, APressThatMovesNothingRecordsNothing)
