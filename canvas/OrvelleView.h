@@ -339,6 +339,8 @@ private:
     void PressAt(CPoint point, int flags);
     void DragTo(CPoint point);
     void CommitDrag();
+    /// The current side's section, after making the section nearest to a rectangle that misses it the current side.
+    const CRichChild* FindSectionFor(const CRect& rect);
     void EndDrag(bool commit);
     /// The drag mode and cursor for the mouse at a client point, over the current object.
     std::string FindDragMode(CPoint point, wxStockCursor& cursor) const;

@@ -131,15 +131,22 @@ void COrvelleView::InsertObject(const std::string& kind)
     });
 }
 
+const CRichChild* COrvelleView::FindSectionFor(const CRect& rect)
+{
+    const CRichChild* section = FindObject(m_strCurrentSide);
+    if (section && rect.Intersected(section->GetBoundingRect()).IsEmpty())
+    {
+        NearestSection(rect);
+        section = FindObject(m_strCurrentSide);
+    }
+    return section;
+}
+
 CRichChild* COrvelleView::AddTextObject(std::string name, CRect rect, bool select)
 {
     return CatchAll(EError::AddTextObject, nullptr, [&]() -> CRichChild* {
-        if (!FindObject(m_strCurrentSide))
-            return nullptr;
         const wxBusyCursor wait;
-        if (rect.Intersected(FindObject(m_strCurrentSide)->GetBoundingRect()).IsEmpty())
-            NearestSection(rect);
-        const CRichChild* section = FindObject(m_strCurrentSide);
+        const CRichChild* section = FindSectionFor(rect);
         if (!section)
             return nullptr;
 
@@ -193,12 +200,8 @@ CRichChild* COrvelleView::AddTextObject(std::string name, CRect rect, bool selec
 CRichChild* COrvelleView::AddImageObject(CRect rect, const std::filesystem::path& path, bool background)
 {
     return CatchAll(EError::AddImageObject, nullptr, [&]() -> CRichChild* {
-        if (!FindObject(m_strCurrentSide))
-            return nullptr;
         const wxBusyCursor wait;
-        if (rect.Intersected(FindObject(m_strCurrentSide)->GetBoundingRect()).IsEmpty())
-            NearestSection(rect);
-        const CRichChild* section = FindObject(m_strCurrentSide);
+        const CRichChild* section = FindSectionFor(rect);
         if (!section)
             return nullptr;
 

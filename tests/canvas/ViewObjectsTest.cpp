@@ -105,6 +105,20 @@ TEST_F(ViewObjects, EachKindIsInsertedOnTheCurrentSideAndUndoneInOneStep)
     EXPECT_EQ(Object("Text 1").GetPlainText(), std::string("Text") + kFieldEnd);
 }
 
+TEST_F(ViewObjects, WhatTheContextMenuInsertsLandsOnTheClick)
+{
+    Show(Side::Back);
+    const CRichChild& back = Object(Side::Back);
+    const CPoint target{back.Left() + 2000, back.Top() + 1500};
+    View().m_ptContextMenu = View().LabelToScreen(target);
+    Run(ID_INSERT_TEXT);
+    View().m_ptContextMenu = {-1, -1};
+    const CRichChild& added = *View().GetCurrentObject();
+    EXPECT_EQ(added.m_strName, "Text 1");
+    EXPECT_NEAR(added.Left() + added.Width() / 2, target.x, 30);
+    EXPECT_NEAR(added.Top() + added.Height() / 2, target.y, 30);
+}
+
 TEST_F(ViewObjects, ATextTakesTheFirstFreeNumber)
 {
     Show(Side::Front);
