@@ -127,7 +127,7 @@ void CRichTextEditor::SetAsBackground(CRichChild* image, bool updateScreen)
             old != all.end())
         {
             m_view.RecordUndoChange(UndoKey::PrevRich, old->get());
-            objects.RemoveAt(static_cast<std::size_t>(old - all.begin()));
+            FreeObjectContents(objects.RemoveAt(static_cast<std::size_t>(old - all.begin())));
         }
         std::size_t at = 0;
         for (std::size_t i = 0; i < objects.size(); ++i)
@@ -168,7 +168,7 @@ void CRichTextEditor::RemoveBackground(CRichChild* object, bool updateScreen)
             {
                 m_view.m_arrSelection.clear();
                 m_view.RecordUndoChange(UndoKey::PrevRich, &objects[i]);
-                objects.RemoveAt(i);
+                FreeObjectContents(objects.RemoveAt(i));
                 break;
             }
         for (const auto& part : objects)

@@ -88,9 +88,9 @@ void COrvelleView::AddCommands()
         m_frame.AddCommand(id, std::bind_front(handler, this));
     const std::pair<ECommandId, void (COrvelleView::*)()> editing[] = {
         {ID_DELETE_OBJECT, &COrvelleView::OnDeleteObject},   {ID_CENTER_HORZ, &COrvelleView::OnCenterHorizontally},
-        {ID_CENTER_VERT, &COrvelleView::OnCenterVertically}, {ID_COPY_TEXT, &COrvelleView::OnCopyText},
-        {ID_PASTE_TEXT, &COrvelleView::OnPasteText},         {ID_CUT_OBJECT, &COrvelleView::OnCutObject},
-        {ID_PASTE_OBJECT, &COrvelleView::OnPasteObject},
+        {ID_CENTER_VERT, &COrvelleView::OnCenterVertically}, {ID_CUT_TEXT, &COrvelleView::OnCutText},
+        {ID_COPY_TEXT, &COrvelleView::OnCopyText},           {ID_PASTE_TEXT, &COrvelleView::OnPasteText},
+        {ID_CUT_OBJECT, &COrvelleView::OnCutObject},         {ID_PASTE_OBJECT, &COrvelleView::OnPasteObject},
     };
     for (const auto& [id, handler] : editing)
         m_frame.AddCommand(id, std::bind_front(handler, this));
@@ -310,7 +310,8 @@ void COrvelleView::PreTranslateMessage(wxKeyEvent& event)
 {
     CatchAllSteps(EError::PreTranslateMessage, [&](int& step) {
         step = 1;
-        m_editor.PreTranslateKey(event);
+        if (m_editor.PreTranslateKey(event))
+            return;
         step = 2;
         event.Skip();
     });

@@ -199,6 +199,7 @@ public:
 
     // Clipboard (ViewClipboard.cpp)
 
+    void OnCutText();
     void OnCopyText();
     void OnPasteText();
     void OnCutObject();

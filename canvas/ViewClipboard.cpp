@@ -88,31 +88,40 @@ void COrvelleView::OnCopyText()
         }
         else
         {
-            // Rows are separated by line breaks when the selection spans more than one.
-            int fields = 0;
-            bool rowSelected = false;
-            bool severalRows = false;
-            for (int i = 0; i < std::ssize(chars); ++i)
-            {
-                const bool selected = i >= first && i < end;
-                if (chars[i] == kFieldEnd)
-                {
-                    if (++fields % kTrackFields == 0)
+            // A block of track cells is what the editor shows selected; rows are separated by line breaks when the
+            // selection spans more than one.
+            const std::vector<std::uint16_t>& states = m_editor.GetCharStates();
+            const bool byState = states.size() == chars.size();
+            const auto selected = [&](int i) {
+                return byState ? states[i] == CRichTextEditor::kCharSelected : i >= first && i < end;
+            };
+            const auto forEachRow = [&](const auto& visit) {
+                int fields = 0;
+                int rowStart = 0;
+                for (int i = 0; i < std::ssize(chars); ++i)
+                    if (chars[i] == kFieldEnd && ++fields % kTrackFields == 0)
                     {
-                        if (rowSelected && (severalRows || i + 1 < end))
-                        {
-                            text += "\r\n";
-                            severalRows = true;
-                        }
-                        rowSelected = false;
+                        visit(rowStart, i + 1);
+                        rowStart = i + 1;
                     }
-                    continue;
-                }
-                if (!selected)
-                    continue;
-                rowSelected = true;
-                text += chars[i] == kLineBreak ? std::string("\r\n") : std::string(1, chars[i]);
-            }
+            };
+            int selectedRows = 0;
+            forEachRow([&](int from, int to) {
+                for (int i = from; i < to; ++i)
+                    if (selected(i) && chars[i] != kFieldEnd)
+                        return void(++selectedRows);
+            });
+            forEachRow([&](int from, int to) {
+                bool any = false;
+                for (int i = from; i < to; ++i)
+                    if (chars[i] != kFieldEnd && selected(i))
+                    {
+                        any = true;
+                        text += chars[i] == kLineBreak ? std::string("\r\n") : std::string(1, chars[i]);
+                    }
+                if (any && selectedRows > 1)
+                    text += "\r\n";
+            });
         }
         CatchAll(EError::CopyTextToClipboard, [&] { WriteClipboard(new wxTextDataObject(AnsiToWx(text))); });
     });
@@ -174,6 +183,19 @@ bool COrvelleView::OnCopyObject()
 }
 
 // The object goes only once it is safely on the clipboard.
+void COrvelleView::OnCutText()
+{
+    CatchAll(EError::CutText, [&] {
+        const CRichChild* current = GetCurrentObject();
+        if (!current || !current->HasText())
+            return;
+        OnCopyText();
+        BeginUndoStep();
+        m_editor.RemoveText(true, true);
+        EndUndoStep();
+    });
+}
+
 void COrvelleView::OnCutObject()
 {
     if (OnCopyObject())

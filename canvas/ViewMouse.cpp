@@ -286,6 +286,7 @@ void COrvelleView::PressAt(CPoint point, int flags)
     if (flags == kRightButtonPress || m_strDragMode.empty())
         return;
     StopSelectionTimer();
+    m_editor.StopCaretTimer();
     RedrawObject(nullptr, false);
     const CRect rect = GetObjectRect(*current, true);
     m_rcTrackerUnits = current->GetBoundingRect();
@@ -442,6 +443,7 @@ void COrvelleView::CommitDrag()
     BeginUndoStep();
     m_editor.MoveObject(current, place);
     RenderMovedObject(*current, before);
+    m_editor.UpdateFormatControls();
     EndUndoStep();
 }
 

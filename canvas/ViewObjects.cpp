@@ -341,7 +341,7 @@ void COrvelleView::OnDeleteObject()
         const auto at =
             std::ranges::find_if(m_arrObjects, [&](const auto& each) { return each->m_strName == current->m_strName; });
         m_arrSelection.clear();
-        m_arrObjects.RemoveAt(static_cast<std::size_t>(at - m_arrObjects.begin()));
+        CRichTextEditor::FreeObjectContents(m_arrObjects.RemoveAt(static_cast<std::size_t>(at - m_arrObjects.begin())));
         SelectObjectByName(m_strCurrentSide);
         RedrawObject(nullptr, true);
         m_editor.UpdatePropertiesBar();

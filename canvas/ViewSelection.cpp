@@ -50,6 +50,8 @@ CRichChild* COrvelleView::SelectObjectByName(const std::string& name, bool start
         CRichChild* object = SelectGroup(name);
         if (object)
             SetSelectionCommandStates(*object);
+        if (object && object->HasText())
+            m_editor.BeginEdit();
         if (startTimer)
         {
             StartSelectionTimer();

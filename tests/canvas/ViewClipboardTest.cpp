@@ -158,6 +158,36 @@ TEST_F(ViewClipboard, ADamagedObjectIsRefusedWithAMessage)
     EXPECT_NE(Find("Text 1(1)"), nullptr) << "the sound record is taken";
 }
 
+TEST_F(ViewClipboard, TextTravelsAsPlainTextWithTheDesktopsLineEnds)
+{
+    Show(Side::Back);
+    const CRichChild& words = AddText(View(), "Words", Side::Back, {500, 500, 3500, 1500}, "Caf\xE9\rBar|");
+    View().SelectObjectByName("Words", true);
+    View().m_editor.SetSelection(1, 7);
+    Run(ID_COPY_TEXT);
+    {
+        const wxClipboardLocker locker;
+        wxTextDataObject data;
+        ASSERT_TRUE(wxTheClipboard->GetData(data));
+        EXPECT_EQ(data.GetText().utf8_string(), "af\xC3\xA9\r\nBa");
+    }
+
+    {
+        const wxClipboardLocker locker;
+        ASSERT_TRUE(wxTheClipboard->SetData(new wxTextDataObject("a\tb\r\nc\x08")));
+    }
+    ASSERT_TRUE(PumpUntil([this] { return Frame().IsCommandEnabled(ID_PASTE_TEXT); }));
+    View().m_editor.SetSelection(0, 0);
+    const std::size_t steps = View().m_arrUndo.size();
+    Run(ID_PASTE_TEXT);
+    EXPECT_EQ(words.GetPlainText(), "a b\rc Caf\xE9\rBar\x08");
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
+
+    View().m_editor.SetSelection(0, 6);
+    Run(ID_CUT_TEXT);
+    EXPECT_EQ(words.GetPlainText(), "Caf\xE9\rBar\x08");
+}
+
 TEST_F(ViewClipboard, CutDeletesOnlyWhatReachedTheClipboard)
 {
     Show(Side::Back);

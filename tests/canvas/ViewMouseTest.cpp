@@ -151,6 +151,24 @@ TEST_F(ViewMouse, ADragRendersWhatAFullRenderWould)
     }
 }
 
+TEST_F(ViewMouse, DraggingInsideATextSelectsItsCharacters)
+{
+    CRichChild& text = AddText(View(), "Typed", Side::Back, {1000, 1000, 4000, 1600}, "Hello world|");
+    Show(Side::Back);
+    SelectByClick(text, {2, 2});
+    const CRect rect = ClientRect(text);
+    const std::size_t steps = UndoCount();
+    // Clear of the handles at the middle of the edges.
+    Drag({rect.left + 8, rect.top + rect.Height() / 2}, {rect.right - 8, rect.top + rect.Height() / 2});
+    const CCharRange selection = View().m_editor.GetSelection();
+    EXPECT_LT(selection.first, 2);
+    EXPECT_GT(selection.last, 8);
+    EXPECT_EQ(text.GetBoundingRect(),
+              (CRect{1000, 1000, 4000, 1600}.Moved({Object(Side::Back).Left(), Object(Side::Back).Top()})))
+        << "selecting moves nothing";
+    EXPECT_EQ(UndoCount(), steps);
+}
+
 TEST_F(ViewMouse, APressThatMovesNothingRecordsNothing)
 {
     CRichChild& text = AddText(View(), "Still", Side::Back, {1000, 1000, 3000, 2000});
