@@ -760,20 +760,6 @@ TEST_F(Editor, TrackLayoutsPlaceAListOnTheDisc)
 
 TEST_F(Editor, AClickAndADragOfTheMouseSelectCharacters)
 {
-    // The label's own mouse handling comes with the object editing; this stands in for its press in "Select" mode.
-    View().Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& event) {
-        const CPoint point = FromWx(event.GetPosition());
-        CRichChild* current = View().GetCurrentObject();
-        if (!current || !current->HasText() || !View().GetObjectRect(*current, true).Contains(point))
-            if (CRichChild* hit = View().HitTestObjects(point))
-                current = View().SelectObjectByName(hit->m_strName, true);
-        if (current && current->HasText())
-            Ed().BeginSelectAt(*current, point, 0);
-    });
-    View().Bind(wxEVT_MOTION, [&](wxMouseEvent& event) {
-        if (event.LeftIsDown())
-            Ed().ExtendSelectionTo(event.GetX(), event.GetY());
-    });
     CRichChild& text = AddText(View(), "Text1", Side::Back, kTextPlace, "Click here|");
     Edit(Side::Back);
     ASSERT_TRUE(TakeKeyboard());
