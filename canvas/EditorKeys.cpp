@@ -152,6 +152,15 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
             RunCommand(ID_DELETE_OBJECT);
             return true;
         }
+        if (down && object->HasFill() && (key == WXK_DELETE || key == WXK_BACK))
+        {
+            m_view.BeginUndoStep();
+            m_view.RecordUndoChange(UndoKey::PrevOrder);
+            RemoveBackground(object, true);
+            m_view.RecordUndoChange(UndoKey::NextOrder);
+            m_view.EndUndoStep();
+            return true;
+        }
         if (!object->HasText())
             return false;
 

@@ -185,6 +185,7 @@ private:
     /// Which characters the selection covers: in a block of track cells only those of its columns.
     std::vector<bool> GetSelectedChars(const CRichChild& object) const;
     void Align(std::string_view alignment, bool updateToolbar);
+    void UncoverFill(CRichChild& object);
 
     COrvelleView& m_view;
 

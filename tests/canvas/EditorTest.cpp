@@ -1,9 +1,11 @@
 #include "app/SettingNames.h"
 #include "canvas/TextEdits.h"
 #include "canvas/TrackRows.h"
+#include "platform/Image.h"
 #include "platform/WxConversions.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/PictureFixtures.h"
 #include "tests/support/SampleLabel.h"
 #include "tests/support/User.h"
 
@@ -851,5 +853,50 @@ TEST_F(Editor, HoldingCtrlVPastesOnceAndTypesNothing)
     SendKey(wxEVT_KEY_UP, 'V', 0, true);
     SendKey(wxEVT_KEY_DOWN, 'V', 0, true);
     EXPECT_EQ(pastes, 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Editor, ColouringACoverUnderItsPictureReplacesThePicture)
+{
+    const auto picture = std::make_shared<CxImage>(MakePictureFile(kImagePng, {40, 40}), kImagePng);
+    CRichChild& image = AddPicture(View(), "Image(1)", Side::Back, {100, 100, 600, 600}, picture);
+    View().SelectObjectByName("Image(1)");
+    Ed().SetAsBackground(&image, false);
+    ASSERT_TRUE(Ed().IsCoveredByBackground(*View().FindObject(Side::Back)));
+
+    const auto colour = [&](const char* name, COLORREF color) {
+        View().SelectObjectByName(name);
+        View().BeginUndoStep();
+        for (const char* key : {UndoKey::PrevOrder, UndoKey::PrevColor})
+            View().RecordUndoChange(key);
+        Ed().ApplyColor(color, true);
+        for (const char* key : {UndoKey::NextColor, UndoKey::NextOrder})
+            View().RecordUndoChange(key);
+        View().EndUndoStep();
+    };
+    colour(Side::Back, MakeColor(0, 90, 0));
+    EXPECT_EQ(View().FindObject("Image(1)"), nullptr);
+    EXPECT_EQ(View().FindObject(Side::Back)->GetFillColor(), MakeColor(0, 90, 0));
+    EXPECT_EQ(View().GetCurrentObject(), View().FindObject(Side::Back));
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    ASSERT_NE(View().FindObject("Image(1)"), nullptr);
+    EXPECT_EQ(View().FindObject(Side::Back)->GetFillColor(), kWhite);
+
+    // A picture that covers only a part stays above the colour.
+    CRichChild& partial = AddPicture(View(), "Image(2)", Side::Front, {100, 100, 600, 600}, picture);
+    partial.Background(1);
+    colour(Side::Front, MakeColor(0, 0, 90));
+    EXPECT_NE(View().FindObject("Image(2)"), nullptr);
+    EXPECT_EQ(View().FindObject(Side::Front)->GetFillColor(), MakeColor(0, 0, 90));
+
+    // Delete on a section takes its background off, in one step.
+    View().SelectObjectByName(Side::Back);
+    const std::size_t steps = View().m_arrUndo.size();
+    Type(WXK_DELETE);
+    EXPECT_EQ(View().FindObject("Image(1)"), nullptr);
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
 }
 } // namespace
