@@ -14,11 +14,6 @@ constexpr int kLineBreakWidth = 2;
 constexpr int kEmptyFieldInset = 2;
 constexpr int kColumns = 3;
 
-bool IsVertical(const CRichChild& object)
-{
-    return object.Angle() == TextAngle::Deg90 || object.Angle() == TextAngle::Deg270;
-}
-
 CRect Unite(const CRect& a, const CRect& b)
 {
     if (a == CRect{})
@@ -185,7 +180,7 @@ void CRichTextEditor::DrawTrackCellFrame(const CRichChild& object, CDC& canvas, 
 void CRichTextEditor::InvertCell(const CRichChild& object, CDC& canvas, int row, int column, bool)
 {
     const CCharRange& cell = GetTrackCell(object.m_arrTrackRows[row], column);
-    const bool vertical = IsVertical(object);
+    const bool vertical = IsVerticalText(object);
     CRect line;
     int lineKey = 0;
     const auto flush = [&] {
@@ -257,7 +252,7 @@ CRect CRichTextEditor::GetTableColumns(const CRichChild& object) const
             if (after != CRect{})
                 high = after.*lowEdge;
         };
-        if (IsVertical(object))
+        if (IsVerticalText(object))
             between(band.top, band.bottom, numbers == CRect{} ? all : numbers, times, &CRect::top, &CRect::bottom);
         else
             between(band.left, band.right, numbers == CRect{} ? all : numbers, times, &CRect::left, &CRect::right);

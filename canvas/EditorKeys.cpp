@@ -24,12 +24,12 @@ constexpr char kTipTitle[] = " Kestrow Orvelle Tip:";
 
 bool ShowsNumbers(const CRichChild& object)
 {
-    return object.TrackNumbers() == TrackColumns::NumbersAndTimes || object.TrackNumbers() == TrackColumns::Numbers;
+    return ShowsTrackNumbers(object.TrackNumbers());
 }
 
 bool ShowsTimes(const CRichChild& object)
 {
-    return object.TrackNumbers() == TrackColumns::NumbersAndTimes || object.TrackNumbers() == TrackColumns::Times;
+    return ShowsTrackTimes(object.TrackNumbers());
 }
 
 int FirstShownColumn(const CRichChild& object)

@@ -21,11 +21,6 @@ constexpr int kTrackTipMilliseconds = 100;
 /// Points further than this from every character hit none.
 constexpr int kMaxHitDistance = 2000;
 
-bool IsVertical(const CRichChild& object)
-{
-    return object.Angle() == TextAngle::Deg90 || object.Angle() == TextAngle::Deg270;
-}
-
 CPoint CenterOf(const CRect& rect)
 {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -153,7 +148,7 @@ int CRichTextEditor::HitTest(int x, int y, bool client)
         if (!object || !object->HasText() || object->m_arrCellRects.empty() ||
             object->m_arrCellRects.size() != object->m_strChars.size())
             return 0;
-        const bool vertical = IsVertical(*object);
+        const bool vertical = IsVerticalText(*object);
         const CPoint point = ToCanvas(*object, {x, y}, client);
         const int count = static_cast<int>(object->m_arrCellRects.size());
         std::vector<CRect> rects(count);
