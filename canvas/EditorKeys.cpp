@@ -187,6 +187,8 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
         const int last = static_cast<int>(object->m_strChars.size()) - 1;
         if (IsArrowKey(key))
         {
+            if (key == WXK_UP || key == WXK_DOWN)
+                LayOutPendingDeletion();
             if (event.ShiftDown())
                 ExtendSelectionByKey(*object, key);
             else

@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -243,6 +244,7 @@ void CRichTextEditor::BeginSelectAt(CRichChild& object, CPoint client, int mouse
 {
     CatchAll(EError::BeginSelectAt, [&] {
         InsertPendingText();
+        LayOutPendingDeletion();
         if (&object != CurrentLabelObject() || !object.HasText())
             return;
         m_nCaretColumnX = -1;
@@ -399,6 +401,13 @@ void CRichTextEditor::Relayout(bool wholeGroup, bool updateScreen)
         if (m_bTrackTipPending)
             m_timerTrackTip.StartOnce(kTrackTipMilliseconds);
     });
+}
+
+// A point or a line up or down is found among the characters of the new layout.
+void CRichTextEditor::LayOutPendingDeletion()
+{
+    if (std::exchange(GetApp().m_bRelayoutPending, false))
+        Relayout(true, true);
 }
 
 void CRichTextEditor::StartCaretTimer()

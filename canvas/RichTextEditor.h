@@ -171,6 +171,7 @@ private:
     void InvertCell(const CRichChild& object, CDC& canvas, int row, int column, bool tableLayout);
     void OutlineEmptyFields(const CRichChild& object, CDC& canvas, int row, int column);
     void HideAndDraw();
+    void LayOutPendingDeletion();
 
     /// Each object of the view's selection, the current one first.
     std::vector<CRichChild*> GetEditedObjects() const;

@@ -900,3 +900,76 @@ TEST_F(Editor, ColouringACoverUnderItsPictureReplacesThePicture)
     EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
 }
 } // namespace
+
+namespace
+{
+/// The pixels in which two pictures of a canvas differ.
+std::vector<CPoint> FindChanges(const wxImage& before, const wxImage& after)
+{
+    std::vector<CPoint> changes;
+    for (int y = 0; y < before.GetHeight(); ++y)
+        for (int x = 0; x < before.GetWidth(); ++x)
+            if (ColorAt(before, {x, y}) != ColorAt(after, {x, y}))
+                changes.push_back({x, y});
+    return changes;
+}
+
+TEST_F(Editor, ACaretsCellIsFramedAndABlockOfCellsIsNot)
+{
+    CRichChild& list = AddTracks(4);
+    Edit(list.m_strName);
+    const CCanvas& canvas = *View().GetSectionCanvas(Side::Back);
+    Ed().EndEdit();
+    const wxImage plain = canvas.ToImage();
+    const CTrackRow row = list.m_arrTrackRows[1];
+    const auto insideCell = [&](CPoint point, const CCharRange& cell) {
+        for (int i = cell.first; i <= cell.last; ++i)
+            if (View().ScaleByZoom(list.m_arrCellRects[i]).Contains(point))
+                return true;
+        return false;
+    };
+
+    Ed().BeginEdit();
+    Caret(row.title.first + 1);
+    Ed().DrawSelection(nullptr, false, false);
+    const std::vector<CPoint> framed = FindChanges(plain, canvas.ToImage());
+    const CRect title = View().ScaleByZoom(list.m_arrCellRects[row.title.first]);
+    EXPECT_TRUE(std::ranges::any_of(framed, [&](CPoint p) {
+        return p.y == title.top - 1 && !insideCell(p, row.title);
+    })) << "a line just above the title";
+
+    Ed().SetSelection(row.number.first, list.m_arrTrackRows[2].time.first);
+    Ed().DrawSelection(nullptr, false, false);
+    for (const CPoint point : FindChanges(plain, canvas.ToImage()))
+    {
+        const bool selected = std::ranges::any_of(list.m_arrTrackRows, [&](const CTrackRow& each) {
+            return insideCell(point, each.number) || insideCell(point, each.title) || insideCell(point, each.time);
+        });
+        ASSERT_TRUE(selected) << point.x << "," << point.y;
+    }
+
+    // A render keeps the selection where it was.
+    View().RedrawObject(nullptr, true);
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{row.number.first, list.m_arrTrackRows[2].time.last}));
+    EXPECT_EQ(Ed().GetCharStates()[row.title.first + 1], CRichTextEditor::kCharSelected);
+
+    Ed().DrawSelection(nullptr, true, false);
+    EXPECT_TRUE(FindChanges(plain, canvas.ToImage()).empty());
+}
+} // namespace
+
+namespace
+{
+TEST_F(Editor, UpAndDownRightAfterADeletionFindTheNewLines)
+{
+    CRichChild& text = AddText(View(), "Text1", Side::Back, kTextPlace, "abc\rdef|");
+    text.WrapStyle(Wrap::MultiLine);
+    Edit("Text1");
+    Caret(2);
+    Type(WXK_BACK);
+    EXPECT_EQ(text.m_strChars, "ac\rdef\b");
+    Type(WXK_DOWN);
+    EXPECT_GE(Ed().GetSelection().first, 3);
+    EXPECT_EQ(Ed().GetSelection().first, Ed().GetSelection().last);
+}
+} // namespace
