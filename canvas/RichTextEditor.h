@@ -154,6 +154,9 @@ public:
     /// 1 puts Disc 1 on top, 2 at the bottom, 3 leaves both, 4 swaps them. One undo step.
     void SetDiscPosition(int mode, bool updateScreen, bool showSide);
 
+    /// Which characters of the current object the selection covers: in a block of track cells only those of its
+    /// columns, as they are drawn selected, whatever the canvas shows now.
+    std::vector<bool> GetSelectedChars(const CRichChild& object) const;
     const std::vector<std::uint16_t>& GetCharStates() const { return m_arrCharStates; }
     bool IsKeyReady() const { return m_bKeyReady; }
     bool IsCaretTimerRunning() const { return m_timerCaret.IsRunning(); }
@@ -183,8 +186,6 @@ private:
     /// Applies a change of the font records to the caret's object or to the selected runs.
     void ApplyToFormats(const std::function<void(LOGFONT&)>& change);
     CShownFormat FindShownFormat(const CRichChild& object) const;
-    /// Which characters the selection covers: in a block of track cells only those of its columns.
-    std::vector<bool> GetSelectedChars(const CRichChild& object) const;
     void Align(std::string_view alignment, bool updateToolbar);
     void UncoverFill(CRichChild& object);
 
