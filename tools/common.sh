@@ -16,6 +16,9 @@ program_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-dev llvm
 
+    # Presses dead keys
+    libxtst-dev
+
     # Cross-checks the disc id
     libdiscid-dev
 )

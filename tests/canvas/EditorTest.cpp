@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 
+#include <X11/keysym.h>
 #include <climits>
 
 namespace
@@ -971,5 +972,27 @@ TEST_F(Editor, UpAndDownRightAfterADeletionFindTheNewLines)
     Type(WXK_DOWN);
     EXPECT_GE(Ed().GetSelection().first, 3);
     EXPECT_EQ(Ed().GetSelection().first, Ed().GetSelection().last);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Editor, ADeadAccentAndALetterTypeTheAccentedLetter)
+{
+    AddText(View(), "Text1", Side::Back, kTextPlace, "caf|");
+    Edit("Text1");
+    Caret(3);
+    ASSERT_TRUE(TakeKeyboard());
+    bool keyArrived = false;
+    const auto onKey = [&](wxKeyEvent& event) {
+        keyArrived = true;
+        event.Skip();
+    };
+    View().Bind(wxEVT_KEY_UP, onKey);
+    ASSERT_TRUE(CUser::PressKeySym(XK_dead_acute, [&] { return keyArrived; }));
+    View().Unbind(wxEVT_KEY_UP, onKey);
+    CUser().Char('e');
+    EXPECT_TRUE(PumpUntil([&] { return View().FindObject("Text1")->m_strChars == "caf\xE9\b"; }))
+        << View().FindObject("Text1")->m_strChars;
 }
 } // namespace
