@@ -2,6 +2,10 @@
 
 enum ETimerId
 {
+    /// Shows the tip after the last track was deleted.
+    IDT_TRACK_TIP = 1072,
+    /// Blinks the editor's caret.
+    IDT_CARET = 1082,
     /// Takes a section flash off the window.
     IDT_REDRAW = 1077,
     /// Hides the splash window.
@@ -10,6 +14,8 @@ enum ETimerId
     IDT_STARTUP = 1081,
     /// Takes a flashed text-margin ring off its canvas.
     IDT_RERENDER = 1086,
+    /// Forgets where the view's context menu was opened.
+    IDT_CONTEXTPOINT = 1090,
     /// Moves the dashes of the selection border on.
     IDT_SELECTION = 1121,
 };
