@@ -152,6 +152,11 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
             RunCommand(ID_DELETE_OBJECT);
             return true;
         }
+        if (down && object->HasFill() && (key == WXK_DELETE || key == WXK_BACK))
+        {
+            RemoveBackground(object, true);
+            return true;
+        }
         if (!object->HasText())
             return false;
 

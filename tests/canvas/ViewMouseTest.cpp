@@ -338,6 +338,31 @@ TEST_F(ViewMouse, ARightClickSelectsWithoutDragging)
     View().Unbind(wxEVT_CONTEXT_MENU, noMenu);
 }
 
+TEST_F(ViewMouse, DeleteOnAClickedCoverTakesItsBackgroundOff)
+{
+    const auto picture = std::make_shared<CxImage>(MakePictureFile(kImagePng, {40, 40}), kImagePng);
+    CRichChild& image = AddPicture(View(), "Image(1)", Side::Back, {100, 100, 600, 600}, picture);
+    View().SelectObjectByName("Image(1)");
+    View().m_editor.SetAsBackground(&image, false);
+    Object(Side::Back).m_arrColors.front() = MakeColor(0, 0, 120);
+    Show(Side::Back);
+
+    // The background lies over the cover, so it is found first and the cover at the next double click.
+    const CRect back = ClientRect(Object(Side::Back));
+    const CPoint middle{back.left + back.Width() / 2, back.top + back.Height() / 2};
+    Click(middle);
+    ASSERT_EQ(View().GetCurrentObject()->m_strName, "Image(1)");
+    Pause();
+    m_user.MouseDblClick();
+    ASSERT_TRUE(PumpUntil([&] { return View().GetCurrentObject()->m_strName == Side::Back; }));
+    m_user.Char(WXK_DELETE);
+    ASSERT_TRUE(PumpUntil([&] { return !View().FindObject("Image(1)"); }));
+    EXPECT_EQ(Object(Side::Back).GetFillColor(), kWhite);
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_NE(View().FindObject("Image(1)"), nullptr);
+    EXPECT_EQ(Object(Side::Back).GetFillColor(), MakeColor(0, 0, 120));
+}
+
 TEST_F(ViewMouse, ALabelWithoutADiscStaysClickable)
 {
     const CRichChild& text = AddText(View(), "Lonely", Side::Back, {1000, 1000, 3000, 2000});
