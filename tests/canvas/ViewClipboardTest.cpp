@@ -218,13 +218,19 @@ TEST_F(ViewClipboard, AnObjectTravelsToAnotherCopyOfTheProgram)
     wxGetEnvMap(&environment.env);
     environment.env[kPeerVariable] = answer.string();
     bool ended = false;
-    auto* process = new wxProcess();
-    process->Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
+    wxProcess process;
+    process.Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
     const wxString command =
         wxString::Format("\"%s\" --gtest_filter=ViewClipboardPeer.*", wxStandardPaths::Get().GetExecutablePath());
-    ASSERT_NE(wxExecute(command, wxEXEC_ASYNC, process, &environment), 0);
+    const long pid = wxExecute(command, wxEXEC_ASYNC, &process, &environment);
+    ASSERT_NE(pid, 0);
     // This copy has to stay responsive: it hands the bytes over when the other one asks.
-    ASSERT_TRUE(PumpUntil([&] { return ended; }, std::chrono::seconds(60)));
+    if (!PumpUntil([&] { return ended; }, std::chrono::seconds(60)))
+    {
+        wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+        PumpUntil([&] { return ended; });
+        FAIL() << "the other copy did not finish";
+    }
     std::ifstream file(answer);
     std::string text;
     std::getline(file, text);
