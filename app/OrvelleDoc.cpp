@@ -28,6 +28,9 @@ constexpr char kSaveError[] = "Error saving file.";
 constexpr char kSaveTemplateError[] = "Error saving the default file.";
 constexpr char kVersionError[] = "This file cannot be opened because it was created with a newer version of Kestrow "
                                  "Orvelle. \r\n Please open this file with the latest version.";
+constexpr char kUnknownVersionError[] = "This file cannot be opened because it says it is of version %d, and no "
+                                        "version of Kestrow Orvelle writes files of that kind.";
+constexpr char kDamagedOldFile[] = "\r\nThe file is of the oldest format, version %d, and is damaged: %s.";
 
 constexpr int kAnswerYes = 1;
 constexpr int kAnswerNo = 2;
@@ -232,20 +235,25 @@ bool COrvelleDoc::WriteDocument(const fs::path& path, const char* failureMessage
 
 void COrvelleDoc::ReadDocument(const fs::path& path, ByteView bytes)
 {
-    const char* refusal = nullptr;
+    wxString refusal;
     const bool loaded = CatchAll(EError::ReadDocument, false, [&] {
         const wxBusyCursor waitCursor;
         CDocumentFile file;
         try
         {
             file.Read(bytes);
-            refusal = file.IsReadableVersion() ? nullptr : kVersionError;
+            if (file.IsNewerVersion())
+                refusal = kVersionError;
+            else if (!file.IsReadableVersion())
+                refusal = wxString::Format(kUnknownVersionError, file.m_nVersion);
         }
-        catch (const CArchiveException&)
+        catch (const CArchiveException& failure)
         {
             refusal = kOpenError;
+            if (file.IsLegacyVersion())
+                refusal += wxString::Format(kDamagedOldFile, file.m_nVersion, failure.what());
         }
-        if (refusal)
+        if (!refusal.empty())
             return false;
 
         TakeLabel(file, IsDefaultTemplate(path));
@@ -255,10 +263,10 @@ void COrvelleDoc::ReadDocument(const fs::path& path, ByteView bytes)
         return true;
     });
 
-    if (refusal)
+    if (!refusal.empty())
         GetApp().ShowMessage(refusal, kMessageError);
     // A refused file has not touched the label, and one dropped by mistake must not cost the user unsaved work.
-    if (!loaded && !(refusal && m_bModified))
+    if (!loaded && !(!refusal.empty() && m_bModified))
         ResetToBlank();
 }
 

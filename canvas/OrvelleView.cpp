@@ -62,6 +62,7 @@ COrvelleView::COrvelleView(CMainFrame& frame)
         Bind(type, &COrvelleView::OnScroll, this);
     BindMouse();
     AddCommands();
+    AddPaperCommands();
 }
 
 COrvelleView::~COrvelleView()

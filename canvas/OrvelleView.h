@@ -210,6 +210,12 @@ public:
     /// The path of the picture whose gallery menu is open.
     std::filesystem::path m_strGalleryImagePath;
 
+    // Paper, units and grid dialogs (ViewPaperDialogs.cpp)
+
+    void OnChangeLabelPaper();
+    void OnUnits();
+    void OnGridSize();
+
     CRichTextEditor m_editor{*this};
 
     /// In page pixels; empty until the handles are first drawn.
@@ -279,6 +285,7 @@ private:
     bool CreateCanvases();
     void InitPageMetrics();
     void AddCommands();
+    void AddPaperCommands();
     void OnTimer(wxTimerEvent& event);
     void PreTranslateMessage(wxKeyEvent& event);
     void OnSettingChange(const std::optional<CPrintableAreas>& areas);

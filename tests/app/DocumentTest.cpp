@@ -1,3 +1,4 @@
+#include "app/DocumentFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -6,6 +7,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Hex.h"
+#include "tests/support/LegacyWriter.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/SampleLabel.h"
 
@@ -150,9 +152,20 @@ TEST_F(Document, ARefusedFileLeavesABlankLabelThatCannotOverwriteIt)
     Bytes cut = ReadWholeFile(m_file).value();
     cut.pop_back();
 
+    CLegacyWriter damagedOld(4);
+    damagedOld.Run("Text1", {"Text", "2"});
+    CLegacyWriter withoutVersion(6);
+    withoutVersion.m_nTextRecords = 0;
+
     const std::pair<Bytes, const char*> cases[] = {
         {MakeSmallestFile("37 01"), "created with a newer version of Kestrow Orvelle. \r\n Please open"},
-        {MakeSmallestFile("08 00"), "newer version"},
+        {MakeSmallestFile("08 00"), "it says it is of version 8, and no version of Kestrow Orvelle writes"},
+        {MakeSmallestFile("07 00"), "version 7,"},
+        {MakeSmallestFile("2B 01"), "version 299,"},
+        {MakeSmallestFile("00 00"), "version 0,"},
+        {damagedOld.Write(), "Error opening file.\r\nThe file is of the oldest format, version 4, and is damaged: "
+                             "object 1 (Text) needs 13 records, but 2 are left."},
+        {withoutVersion.Write(), "Error opening file."},
         {cut, "Error opening file."},
         {Bytes(), "Error opening file."},
         {Bytes(100), "Error opening file."},
@@ -165,6 +178,67 @@ TEST_F(Document, ARefusedFileLeavesABlankLabelThatCannotOverwriteIt)
         ExpectBlankLabel();
         EXPECT_EQ(GetApp().m_recentFiles.GetPaths().front(), m_file);
     }
+}
+
+TEST_F(Document, AnOldLabelOpensAsTodaysAndIsSavedInTodaysFormat)
+{
+    constexpr COLORREF kDiscColor = MakeColor(12, 200, 99);
+    CLegacyWriter writer(4);
+    writer.m_strPage = "1";
+    writer.m_strSide = "Disc 1";
+    writer.AddText("Artist", "Text", "Harbour Lights");
+    writer.AddText("Text1", "Text", "Recorded\r\nlive");
+    writer.AddText("Track List", "Track", "2`A`3:10`B`4:00`");
+    writer.AddSections("12,200,99");
+    writer.Text("Artist", "1", "160,0,16", "Disc 1", "Arial,Bold", "1", "1", "2.5", "0.5", "Center", "140`", "Yes",
+                "0 degrees");
+    writer.Text("Text1", "2", "0,0,0", "Front Cover", "Arial,Italic", "6", "1", "2", "1", "Left", "100`", "Yes",
+                "90 degrees");
+    writer.Track("Track List", "1", "0,0,0", "Disc 1", "Arial", "1", "3", "2.5", "1", "Center", "90`", "Yes", "Yes",
+                 "Yes", "No");
+    writer.AddPictureBlock(kImagePng, MakePictureFile(kImagePng, {8, 8}));
+    writer.Image("Image", false, 0, "1", "Disc 1", "", "0", "2", "2", "0.5", "0.5", true);
+    const Bytes old = writer.Write();
+    WriteFileAtomically(m_file, old);
+
+    Run(ID_FILE_OPEN, m_file);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+    EXPECT_EQ(ReadWholeFile(m_file), old);
+    EXPECT_EQ(Doc().GetPathName(), m_file);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(View().m_bUndoRecording && !View().CanUndo());
+    EXPECT_EQ(View().m_strCurrentSide + View().m_strCurrentPage, "Disc 11");
+    EXPECT_EQ(View().GetCurrentObject(), View().FindObject(Side::Disc1));
+    EXPECT_EQ(View().FindObject("Artist")->GetPlainText(), "Harbour Lights\b");
+    EXPECT_EQ(View().FindObject("Text1")->GetPlainText(), "Recorded\rlive\b");
+    EXPECT_EQ(View().FindObject("Track List")->GetPlainText(), "1. \bA\b 3:10\b2. \bB\b 4:00\b");
+    EXPECT_NE(View().FindObject(ObjectName::FrontInside), nullptr);
+    EXPECT_TRUE(View().FindObject("Image")->m_pPicture->IsValid());
+
+    const auto countDiscColor = [&] {
+        const wxImage page = PaintPage()->ToImage();
+        int count = 0;
+        for (int y = 0; y < page.GetHeight(); ++y)
+            for (int x = 0; x < page.GetWidth(); ++x)
+                count += MakeColor(page.GetRed(x, y), page.GetGreen(x, y), page.GetBlue(x, y)) == kDiscColor;
+        return count;
+    };
+    const int shown = countDiscColor();
+
+    EXPECT_GT(shown, 10000) << "the disc is filled with its old colour";
+
+    // Saving writes today's format, which opens into the same label.
+    Run(ID_FILE_SAVE);
+    CDocumentFile saved;
+    saved.Read(ReadWholeFile(m_file).value());
+    EXPECT_EQ(saved.m_nVersion, 310);
+    EXPECT_EQ(saved.m_arrObjects.size(), View().m_arrObjects.size());
+    Doc().NewDocument({}, false);
+    Run(ID_FILE_OPEN, m_file);
+    EXPECT_EQ(View().FindObject("Text1")->GetPlainText(), "Recorded\rlive\b");
+    EXPECT_EQ(View().FindObject("Text1")->Angle(), "90 degrees");
+    EXPECT_EQ(countDiscColor(), shown);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
 }
 
 TEST_F(Document, WhateverADamagedFileHoldsCanBeShown)
