@@ -363,6 +363,30 @@ TEST_F(ViewMouse, DeleteOnAClickedCoverTakesItsBackgroundOff)
     EXPECT_EQ(Object(Side::Back).GetFillColor(), MakeColor(0, 0, 120));
 }
 
+TEST_F(ViewMouse, OnALabelForOneDiscAClickOnTheSecondPlaceMovesTheDiscThere)
+{
+    ASSERT_EQ(View().m_strDiscMode, DiscMode::Single);
+    Show(Side::Disc1);
+    while (View().m_nZoom > CViewTransform::kMinZoom)
+        View().OnZoomOut();
+    CRichChild& disc1 = Object(Side::Disc1);
+    CRichChild& disc2 = Object(Side::Disc2);
+    const CPoint first{disc1.Left(), disc1.Top()};
+    const CPoint second{disc2.Left(), disc2.Top()};
+    const CRect ring = ClientRect(disc2);
+    const std::size_t steps = UndoCount();
+
+    const CPoint onRing{(ring.left + ring.right) / 2, ring.top + 6};
+    ASSERT_TRUE(View().GetClientBounds().Contains(onRing));
+    Click(onRing);
+    EXPECT_EQ(View().GetCurrentObject(), &disc1);
+    EXPECT_EQ((CPoint{disc1.Left(), disc1.Top()}), second);
+    EXPECT_EQ((CPoint{disc2.Left(), disc2.Top()}), first);
+    EXPECT_EQ(UndoCount(), steps + 1);
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ((CPoint{disc1.Left(), disc1.Top()}), first);
+}
+
 TEST_F(ViewMouse, ALabelWithoutADiscStaysClickable)
 {
     const CRichChild& text = AddText(View(), "Lonely", Side::Back, {1000, 1000, 3000, 2000});
