@@ -154,11 +154,7 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
         }
         if (down && object->HasFill() && (key == WXK_DELETE || key == WXK_BACK))
         {
-            m_view.BeginUndoStep();
-            m_view.RecordUndoChange(UndoKey::PrevOrder);
             RemoveBackground(object, true);
-            m_view.RecordUndoChange(UndoKey::NextOrder);
-            m_view.EndUndoStep();
             return true;
         }
         if (!object->HasText())

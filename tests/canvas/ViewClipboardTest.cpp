@@ -102,6 +102,24 @@ TEST_F(ViewClipboard, APictureTravelsAsPngAndKeepsItsWhiteOpaque)
     EXPECT_EQ(pasted.AspectRatio(), 1);
 }
 
+TEST_F(ViewClipboard, PastedFromTheContextMenuItLandsOnTheClick)
+{
+    Show(Side::Back);
+    AddText(View(), "Here", Side::Back, {500, 500, 1500, 900});
+    View().SelectObjectByName("Here", true);
+    Run(ID_COPY_OBJECT);
+    ASSERT_TRUE(PasteBecomesPossible());
+    const CRichChild& back = *Find(Side::Back);
+    const CPoint target{back.Left() + 3000, back.Top() + 2500};
+    View().m_ptContextMenu = View().LabelToScreen(target);
+    Run(ID_PASTE_OBJECT);
+    View().m_ptContextMenu = {-1, -1};
+    ASSERT_NE(Find("Here(1)"), nullptr);
+    const CRichChild& pasted = *Find("Here(1)");
+    EXPECT_NEAR(pasted.Left() + pasted.Width() / 2, target.x, 30);
+    EXPECT_NEAR(pasted.Top() + pasted.Height() / 2, target.y, 30);
+}
+
 TEST_F(ViewClipboard, APictureFromAnotherProgramBecomesAnImage)
 {
     Show(Side::Front);
@@ -218,13 +236,19 @@ TEST_F(ViewClipboard, AnObjectTravelsToAnotherCopyOfTheProgram)
     wxGetEnvMap(&environment.env);
     environment.env[kPeerVariable] = answer.string();
     bool ended = false;
-    auto* process = new wxProcess();
-    process->Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
+    wxProcess process;
+    process.Bind(wxEVT_END_PROCESS, [&](wxProcessEvent&) { ended = true; });
     const wxString command =
         wxString::Format("\"%s\" --gtest_filter=ViewClipboardPeer.*", wxStandardPaths::Get().GetExecutablePath());
-    ASSERT_NE(wxExecute(command, wxEXEC_ASYNC, process, &environment), 0);
+    const long pid = wxExecute(command, wxEXEC_ASYNC, &process, &environment);
+    ASSERT_NE(pid, 0);
     // This copy has to stay responsive: it hands the bytes over when the other one asks.
-    ASSERT_TRUE(PumpUntil([&] { return ended; }, std::chrono::seconds(60)));
+    if (!PumpUntil([&] { return ended; }, std::chrono::seconds(60)))
+    {
+        wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+        PumpUntil([&] { return ended; });
+        FAIL() << "the other copy did not finish";
+    }
     std::ifstream file(answer);
     std::string text;
     std::getline(file, text);

@@ -338,6 +338,55 @@ TEST_F(ViewMouse, ARightClickSelectsWithoutDragging)
     View().Unbind(wxEVT_CONTEXT_MENU, noMenu);
 }
 
+TEST_F(ViewMouse, DeleteOnAClickedCoverTakesItsBackgroundOff)
+{
+    const auto picture = std::make_shared<CxImage>(MakePictureFile(kImagePng, {40, 40}), kImagePng);
+    CRichChild& image = AddPicture(View(), "Image(1)", Side::Back, {100, 100, 600, 600}, picture);
+    View().SelectObjectByName("Image(1)");
+    View().m_editor.SetAsBackground(&image, false);
+    Object(Side::Back).m_arrColors.front() = MakeColor(0, 0, 120);
+    Show(Side::Back);
+
+    // The background lies over the cover, so it is found first and the cover at the next double click.
+    const CRect back = ClientRect(Object(Side::Back));
+    const CPoint middle{back.left + back.Width() / 2, back.top + back.Height() / 2};
+    Click(middle);
+    ASSERT_EQ(View().GetCurrentObject()->m_strName, "Image(1)");
+    Pause();
+    m_user.MouseDblClick();
+    ASSERT_TRUE(PumpUntil([&] { return View().GetCurrentObject()->m_strName == Side::Back; }));
+    m_user.Char(WXK_DELETE);
+    ASSERT_TRUE(PumpUntil([&] { return !View().FindObject("Image(1)"); }));
+    EXPECT_EQ(Object(Side::Back).GetFillColor(), kWhite);
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_NE(View().FindObject("Image(1)"), nullptr);
+    EXPECT_EQ(Object(Side::Back).GetFillColor(), MakeColor(0, 0, 120));
+}
+
+TEST_F(ViewMouse, OnALabelForOneDiscAClickOnTheSecondPlaceMovesTheDiscThere)
+{
+    ASSERT_EQ(View().m_strDiscMode, DiscMode::Single);
+    Show(Side::Disc1);
+    while (View().m_nZoom > CViewTransform::kMinZoom)
+        View().OnZoomOut();
+    CRichChild& disc1 = Object(Side::Disc1);
+    CRichChild& disc2 = Object(Side::Disc2);
+    const CPoint first{disc1.Left(), disc1.Top()};
+    const CPoint second{disc2.Left(), disc2.Top()};
+    const CRect ring = ClientRect(disc2);
+    const std::size_t steps = UndoCount();
+
+    const CPoint onRing{(ring.left + ring.right) / 2, ring.top + 6};
+    ASSERT_TRUE(View().GetClientBounds().Contains(onRing));
+    Click(onRing);
+    EXPECT_EQ(View().GetCurrentObject(), &disc1);
+    EXPECT_EQ((CPoint{disc1.Left(), disc1.Top()}), second);
+    EXPECT_EQ((CPoint{disc2.Left(), disc2.Top()}), first);
+    EXPECT_EQ(UndoCount(), steps + 1);
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ((CPoint{disc1.Left(), disc1.Top()}), first);
+}
+
 TEST_F(ViewMouse, ALabelWithoutADiscStaysClickable)
 {
     const CRichChild& text = AddText(View(), "Lonely", Side::Back, {1000, 1000, 3000, 2000});
