@@ -155,6 +155,8 @@ TEST_F(PrintDlg, OptionPagesStoreWhatTheyShow)
     EXPECT_TRUE(View().m_printOptions.discBorder);
     choose(*tabs.GetDiscPage().GetPositionList(), 2);
     EXPECT_EQ(View().m_printOptions.discPosition, PrintOptions::kDiscDuplicate);
+    // A new place for the discs is a change of the label, which Undo takes back.
+    EXPECT_TRUE(View().CanUndo());
     EXPECT_EQ(Stored(Setting::PrintOptions), View().m_printOptions.Format());
     EXPECT_EQ(PrintOptions::Parse(*Stored(Setting::PrintOptions)), View().m_printOptions);
 
