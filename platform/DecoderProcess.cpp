@@ -94,13 +94,13 @@ private:
 };
 } // namespace
 
-std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format)
+std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit)
 {
     CDecoderProcess decoder(bytes, format);
     CSize size;
     if (!decoder.Read(std::as_writable_bytes(std::span(&size, 1))))
         return nullptr;
-    auto raster = CRaster::Create(size, GetPixelLimit(bytes.size(), format));
+    auto raster = CRaster::Create(size, std::min(pixelLimit, GetPixelLimit(bytes.size(), format)));
     if (!raster || !decoder.Read(std::as_writable_bytes(raster->GetPixels())))
         return nullptr;
     raster->DetectTransparency();

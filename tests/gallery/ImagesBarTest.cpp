@@ -1,0 +1,218 @@
+#include "gallery/ImagesBar.h"
+
+#include "app/SettingNames.h"
+#include "controls/CheckImageButton.h"
+#include "gallery/GalleryEntryList.h"
+#include "gallery/ImageSearchDlg.h"
+#include "gallery/ImageThumbButton.h"
+#include "gallery/PictureMasks.h"
+#include "gallery/ThumbnailGallery.h"
+#include "platform/Files.h"
+#include "platform/WxConversions.h"
+#include "tests/frame/FrameFixture.h"
+#include "tests/support/PictureFixtures.h"
+
+#include <wx/choice.h>
+#include <wx/dirctrl.h>
+#include <wx/scrolbar.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class ImagesBar : public CFrameFixture
+{
+protected:
+    CImagesBar& Bar() const { return *Frame().m_wndImagesBar; }
+    CThumbnailGallery& Gallery() const { return Bar().GetGallery(); }
+
+    /// A folder of pictures in the temporary folder; a name ending in "/" is a subfolder.
+    fs::path MakeFolder(const std::string& name, const std::vector<std::pair<std::string, Bytes>>& files) const
+    {
+        const fs::path folder = m_folders / name;
+        for (const auto& [file, bytes] : files)
+        {
+            fs::create_directories((folder / file).parent_path());
+            EXPECT_TRUE(WriteFileAtomically(folder / file, bytes));
+        }
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    /// Waits until the search has ended and every cell in view shows what it can.
+    bool WaitUntilShown() const
+    {
+        return PumpUntil([&] {
+            if (GetApp().m_bSearchRunning || GetApp().m_bThumbnailsRunning || !Gallery().IsSettled())
+                return false;
+            const auto cells = Gallery().GetPlacedCells();
+            return !cells.empty() && std::ranges::none_of(cells, [](const CImageThumbButton* cell) {
+                const auto entry = GetApp().m_arrGalleryEntries.Get(cell->GetEntry());
+                return !entry || !entry->IsSettled() || cell->IsWaiting();
+            });
+        });
+    }
+
+    const CImageThumbButton* FindCell(std::string_view name) const
+    {
+        for (const CImageThumbButton* cell : Gallery().GetPlacedCells())
+            if (GetApp().m_arrGalleryEntries.Get(cell->GetEntry())->name == name)
+                return cell;
+        return nullptr;
+    }
+
+    std::vector<std::string> EntryNames() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < GetApp().m_arrGalleryEntries.GetCount(); ++i)
+            names.push_back(GetApp().m_arrGalleryEntries.Get(i)->name);
+        std::ranges::sort(names);
+        return names;
+    }
+
+    /// GIF files are decoded by a program of their own, which takes long enough to be seen at work.
+    static std::vector<std::pair<std::string, Bytes>> ManyPictures(int count, int format = kImageJpeg)
+    {
+        const Bytes picture = MakePictureFile(format, {640, 480});
+        const std::string extension = format == kImageGif ? ".gif" : ".jpg";
+        std::vector<std::pair<std::string, Bytes>> files;
+        for (int i = 0; i < count; ++i)
+            files.emplace_back("p" + std::to_string(1000 + i) + extension, picture);
+        return files;
+    }
+};
+} // namespace
+
+TEST_F(ImagesBar, ChoosingAFolderShowsItsPicturesWithTheirTips)
+{
+    const fs::path folder = MakeFolder("pictures", {{"sea.jpg", MakePictureFile(kImageJpeg, {400, 300})},
+                                                    {"small.png", MakePictureFile(kImagePng, {80, 60})},
+                                                    {"broken.jpg", Bytes(5000, 0x41)},
+                                                    {"inner/leaf.gif", MakePictureFile(kImageGif, {200, 100})},
+                                                    {"notes.txt", Bytes(10, 0x41)}});
+    Start();
+    GetApp().m_nBrowseSubfolder = 1;
+    GetApp().m_nBrowseFilter = 0;
+    m_user.ClickOn(Bar().GetSearchButton());
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetSearchDialog() && Bar().GetSearchDialog()->IsShownOnScreen(); }));
+    CImageSearchDlg& chooser = *Bar().GetSearchDialog();
+    // A second click leaves the one chooser.
+    Bar().OnImageSearch();
+    EXPECT_EQ(Bar().GetSearchDialog(), &chooser);
+
+    chooser.GetTree().SetPath(PathToWx(folder));
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (4)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+    EXPECT_THAT(EntryNames(),
+                testing::ElementsAre("[No Background]", "broken.jpg", "leaf.gif", "sea.jpg", "small.png"));
+    EXPECT_EQ(GetApp().m_strBrowseCurrentPath, folder);
+
+    const CImageThumbButton* sea = FindCell("sea.jpg");
+    ASSERT_TRUE(sea);
+    const std::string tip = "sea.jpg\nDimensions: 400 x 300\nSize: " +
+                            FormatFileSize(static_cast<std::uint32_t>(fs::file_size(folder / "sea.jpg"))) +
+                            "\nFolder: " + folder.string();
+    EXPECT_EQ(sea->GetTipText(), tip);
+    EXPECT_EQ(WxToAnsi(sea->GetToolTipText()), tip);
+    EXPECT_EQ(FindCell("leaf.gif")->GetTipText().substr(0, 30), "leaf.gif\nDimensions: 200 x 100");
+    // A picture that does not decode shows its name only and is not waited for.
+    const CImageThumbButton* broken = FindCell("broken.jpg");
+    EXPECT_TRUE(GetApp().m_arrGalleryEntries.Get(broken->GetEntry())->failed);
+    EXPECT_FALSE(broken->IsWaiting());
+    EXPECT_EQ(broken->GetTipText(), "");
+    EXPECT_EQ(FindCell("[No Background]")->GetTipText(), "");
+    EXPECT_TRUE(PumpUntil([&] { return chooser.GetTitle() == " 4 Images Found"; }));
+    EXPECT_TRUE(PumpUntil([&] { return chooser.GetCloseButton().GetLabel() == "Close"; }));
+
+    // Another file type searches the same folder again at once, and is remembered.
+    chooser.GetFileTypes().SetSelection(5);
+    wxCommandEvent choice(wxEVT_CHOICE, chooser.GetFileTypes().GetId());
+    choice.SetEventObject(&chooser.GetFileTypes());
+    chooser.GetFileTypes().ProcessWindowEvent(choice);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (1)"; }));
+    EXPECT_TRUE(PumpUntil([&] { return chooser.GetTitle() == " 1 Image Found"; }));
+    EXPECT_EQ(Settings().QueryNumber(Setting::BrowseFilter), 5);
+    EXPECT_EQ(GetApp().m_nBrowseFilter, 5);
+
+    // Without subfolders the GIF below is not found either way.
+    chooser.GetFileTypes().SetSelection(0);
+    chooser.GetFileTypes().ProcessWindowEvent(choice);
+    m_user.ClickOn(chooser.GetSubfolders());
+    ASSERT_TRUE(PumpUntil([&] { return Settings().QueryNumber(Setting::BrowseSubfolder) == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (3)" && WaitUntilShown(); }));
+    EXPECT_THAT(EntryNames(), testing::ElementsAre("[No Background]", "broken.jpg", "sea.jpg", "small.png"));
+
+    EXPECT_TRUE(chooser.GetSetDefault().IsEnabled());
+    m_user.ClickOn(chooser.GetSetDefault());
+    ASSERT_TRUE(PumpUntil([&] { return Settings().QueryString(Setting::BrowseDefaultPath) == folder.string(); }));
+    EXPECT_FALSE(chooser.GetSetDefault().IsEnabled());
+
+    ASSERT_TRUE(PumpUntil([&] { return chooser.GetCloseButton().GetLabel() == "Close"; }));
+    m_user.ClickOn(chooser.GetCloseButton());
+    EXPECT_TRUE(PumpUntil([&] { return !Bar().GetSearchDialog(); }));
+    EXPECT_FALSE(GetApp().m_bSearchDialogOpen);
+}
+
+TEST_F(ImagesBar, ANewSearchWhileOneRunsShowsOnlyTheLatestFolder)
+{
+    const fs::path many = MakeFolder("many", ManyPictures(100, kImageGif));
+    const fs::path few = MakeFolder(
+        "few", {{"one.png", MakePictureFile(kImagePng, {50, 50})}, {"two.png", MakePictureFile(kImagePng, {60, 50})}});
+    Start();
+    Gallery().FillImageGallery(many, std::string(kPictureMasks[0]), true);
+    ASSERT_TRUE(PumpUntil([&] { return !Gallery().GetPlacedCells().empty(); }));
+    EXPECT_TRUE(GetApp().m_bThumbnailsRunning);
+    Gallery().FillImageGallery(m_folders / "nowhere", "*.png", true);
+    Gallery().FillImageGallery(few, "*.png", true);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (2)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+    EXPECT_THAT(EntryNames(), testing::ElementsAre("[No Background]", "one.png", "two.png"));
+    EXPECT_EQ(FindCell("two.png")->GetTipText().substr(0, 29), "two.png\nDimensions: 60 x 50\nS");
+}
+
+TEST_F(ImagesBar, TheWheelScrollsTheCellsOfTheRowsInViewIntoPlace)
+{
+    const fs::path many = MakeFolder("many", ManyPictures(60));
+    Start();
+    Gallery().FillImageGallery(many, "*.jpg", false);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (60)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+    ASSERT_TRUE(Bar().GetScrollBar().IsShown());
+    const auto before = Gallery().GetPlacedCells();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front()->GetEntry(), 0);
+
+    const int columns = Gallery().GetGrid().CountColumns(Gallery().GetClientSize().x);
+    for (int step = 0; step < 5; ++step)
+    {
+        // The simulator has no wheel: the event is the one the toolkit sends for a turn toward the user.
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -120;
+        wheel.m_wheelDelta = 120;
+        wheel.SetEventObject(before.front());
+        before.front()->ProcessWindowEvent(wheel);
+        PumpUntil([&] { return Gallery().GetOffset() >= 55 * (step + 1); }, std::chrono::seconds(2));
+    }
+    ASSERT_GE(Gallery().GetOffset(), 132);
+    ASSERT_TRUE(WaitUntilShown());
+    const auto after = Gallery().GetPlacedCells();
+    EXPECT_EQ(after.front()->GetEntry(), columns * (Gallery().GetOffset() / 132));
+    EXPECT_EQ(after.front()->GetPosition().y, -(Gallery().GetOffset() % 132));
+}
+
+TEST_F(ImagesBar, ClosingTheProgramWhileBothWorkersRunEndsThem)
+{
+    const fs::path many = MakeFolder("many", ManyPictures(100, kImageGif));
+    Start();
+    // Right after the request the scan runs; once cells are placed their thumbnails are being made.
+    Gallery().FillImageGallery(many, "*.gif", true);
+    EXPECT_TRUE(GetApp().m_bSearchRunning);
+    ASSERT_TRUE(PumpUntil([&] { return !Gallery().GetPlacedCells().empty(); }));
+    EXPECT_TRUE(GetApp().m_bThumbnailsRunning);
+    Gallery().FillImageGallery(many, "*.gif", true);
+    EXPECT_TRUE(GetApp().m_bSearchRunning || GetApp().m_bThumbnailsRunning);
+    Stop();
+    EXPECT_FALSE(GetApp().m_bSearchRunning);
+    EXPECT_FALSE(GetApp().m_bThumbnailsRunning);
+    EXPECT_EQ(GetApp().m_arrGalleryEntries.GetCount(), 0);
+}
