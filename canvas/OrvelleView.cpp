@@ -63,6 +63,7 @@ COrvelleView::COrvelleView(CMainFrame& frame)
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
         Bind(type, &COrvelleView::OnScroll, this);
+    BindMouse();
     AddCommands();
 }
 
@@ -88,6 +89,16 @@ void COrvelleView::AddCommands()
     };
     for (const auto& [id, handler] : commands)
         m_frame.AddCommand(id, std::bind_front(handler, this));
+    const std::pair<ECommandId, void (COrvelleView::*)()> editing[] = {
+        {ID_DELETE_OBJECT, &COrvelleView::OnDeleteObject},   {ID_CENTER_HORZ, &COrvelleView::OnCenterHorizontally},
+        {ID_CENTER_VERT, &COrvelleView::OnCenterVertically}, {ID_COPY_TEXT, &COrvelleView::OnCopyText},
+        {ID_PASTE_TEXT, &COrvelleView::OnPasteText},         {ID_CUT_OBJECT, &COrvelleView::OnCutObject},
+        {ID_PASTE_OBJECT, &COrvelleView::OnPasteObject},
+    };
+    for (const auto& [id, handler] : editing)
+        m_frame.AddCommand(id, std::bind_front(handler, this));
+    m_frame.AddCommand(ID_COPY_OBJECT, [this] { OnCopyObject(); });
+    m_frame.AddInsertCommands([this](const std::string& kind) { InsertObject(kind); });
     m_frame.AddCommand(ID_UNDO, [this] { CatchAll(EError::Undo, [&] { ApplyUndoStep(false); }); });
     m_frame.AddCommand(ID_REDO, [this] { CatchAll(EError::Redo, [&] { ApplyUndoStep(true); }); });
 }
@@ -207,6 +218,11 @@ void COrvelleView::ResetView()
     CatchAll(EError::ResetView, [&] {
         m_editor.Reset();
         StopSelectionTimer();
+        if (HasCapture())
+            ReleaseMouse();
+        m_bDragging = false;
+        m_strDragMode.clear();
+        m_rcTracker = {};
         m_arrHitScan.clear();
         m_arrHitCandidates.clear();
         m_frame.m_nTargetDisc = 1;
@@ -287,6 +303,8 @@ void COrvelleView::OnTimer(wxTimerEvent& event)
             RedrawObject(nullptr, false);
         else if (event.GetId() == IDT_SELECTION)
             OnSelectionTick();
+        else if (event.GetId() == IDT_CONTEXTPOINT)
+            m_ptContextMenu = {-1, -1};
         else if (event.GetId() == IDT_STARTUP && !GetApp().IsSplashVisible())
         {
             m_timerStartup.Stop();

@@ -37,6 +37,27 @@ public:
     /// Lays the current object, or its whole link group, out again.
     void Relayout(bool wholeGroup, bool updateScreen);
 
+    // Text selection by the mouse
+    void BeginEdit() {}
+    void BeginSelectAt(CRichChild&, CPoint, int) {}
+    void ExtendSelectionTo(int, int) {}
+
+    // Placement (EditorPlacement.cpp). A null object means the current one.
+
+    /// Puts a picture above everything; a background becomes an ordinary picture near the middle of its section.
+    void BringToFront(CRichChild* image);
+    /// Makes a picture the background of its section, or of the inside of a folded front cover, in place of the one
+    /// there.
+    void SetAsBackground(CRichChild* image, bool updateScreen);
+    /// Deletes the background of the object's section and whitens the section.
+    void RemoveBackground(CRichChild* object, bool updateScreen);
+    /// Whether a background picture covers a Cover or Boundary object.
+    bool IsCoveredByBackground(const CRichChild& object) const;
+    /// For the current picture. A picture whose proportions cannot be had stays unlocked.
+    void SetAspectRatioLock(bool lock, bool updateScreen);
+    /// 1 puts Disc 1 on top, 2 at the bottom, 3 leaves both, 4 swaps them. One undo step.
+    void SetDiscPosition(int mode, bool updateScreen, bool showSide);
+
     // The places where typing, the caret and the Properties toolbar join in. None of them exists yet.
     void PreTranslateKey(const wxKeyEvent&) {}
     void InsertText(std::string_view) {}

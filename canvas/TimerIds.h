@@ -10,6 +10,8 @@ enum ETimerId
     IDT_STARTUP = 1081,
     /// Takes a flashed text-margin ring off its canvas.
     IDT_RERENDER = 1086,
+    /// Forgets where the view's context menu was opened.
+    IDT_CONTEXTPOINT = 1090,
     /// Moves the dashes of the selection border on.
     IDT_SELECTION = 1121,
 
