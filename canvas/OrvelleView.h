@@ -258,10 +258,6 @@ public:
     /// The tile around the page.
     std::unique_ptr<CCanvas> m_pBackgroundDC;
 
-    // Image gallery
-    /// The picture whose cell was right-clicked, for Copy Object.
-    std::string m_strGalleryImagePath;
-
 private:
     /// A canvas as it appears on the page.
     struct PlacedSection

@@ -7,15 +7,16 @@
 #include "canvas/OrvelleView.h"
 #include "canvas/TimerIds.h"
 #include "controls/MessageDlg.h"
+#include "frame/InsertCommands.h"
 #include "frame/MainFrame.h"
 #include "frame/MenuIds.h"
 #include "gallery/GalleryEntryList.h"
-#include "gallery/GalleryPlacement.h"
 #include "gallery/ImagesBar.h"
 #include "gallery/ThumbnailGallery.h"
 #include "platform/CatchAll.h"
 #include "platform/Raster.h"
 #include "platform/SettingsKey.h"
+#include "platform/Widgets.h"
 #include "platform/WxConversions.h"
 #include "res/IconIndices.h"
 
@@ -425,7 +426,7 @@ void CImageThumbButton::OnLButtonUp(wxMouseEvent& event)
             if (CRichChild* current = view->GetCurrentObject())
                 InOrderUndoStep(*view, [&] {
                     view->RecordUndoChange(UndoKey::PrevColor);
-                    RemoveGalleryBackground(*view, *current);
+                    view->m_editor.RemoveBackground(current, true);
                     view->RecordUndoChange(UndoKey::NextColor);
                 });
             return;
@@ -435,7 +436,7 @@ void CImageThumbButton::OnLButtonUp(wxMouseEvent& event)
         EndDrag();
         if (m_rgnDrop.Meets(m_rcDrag))
             InOrderUndoStep(*view, [&] {
-                AddGalleryPicture(*view, view->ScreenRectToLabel(m_rcDrag), entry->path, false);
+                view->AddImageObject(view->ScreenRectToLabel(m_rcDrag), entry->path, false);
                 view->RecordUndoChange(UndoKey::NextRich);
             });
     });
@@ -455,10 +456,10 @@ void CImageThumbButton::OnLButtonDblClk(wxMouseEvent& event)
             rect.left += (rect.right - rect.left) / 2;
         InOrderUndoStep(*view, [&] {
             if (entry->IsNoBackground())
-                RemoveGalleryBackground(*view, *current);
+                view->m_editor.RemoveBackground(current, true);
             else
             {
-                AddGalleryPicture(*view, rect, entry->path, true);
+                view->AddImageObject(rect, entry->path, true);
                 view->RecordUndoChange(UndoKey::NextRich);
             }
         });
@@ -488,44 +489,42 @@ void CImageThumbButton::OnContextMenu(wxContextMenuEvent& event)
         m_timerFocusFrame.Stop();
         frame->GetActiveView().m_strGalleryImagePath = entry->path;
 
-        const CImageList& icons = GetApp().m_imageList16;
-        const auto add = [&icons](wxMenu& menu, ECommandId id, const wxString& text, int icon = -1) {
-            wxMenuItem* item = new wxMenuItem(&menu, ToMenuId(id), text);
-            if (icon >= 0)
-                item->SetBitmap(icons.GetBitmap(icon));
-            menu.Append(item);
+        // Copy Object copies the picture of the cell; the other items are the window's own commands.
+        const int copyPictureId = wxWindow::NewControlId();
+        const auto add = [frame](wxMenu& menu, int id, const wxString& text, std::optional<ESmallIcon> icon = {}) {
+            auto* item = new wxMenuItem(&menu, id, text);
+            if (icon)
+                item->SetBitmap(GetApp().m_imageList16.GetBitmap(*icon));
+            AlwaysShowIcon(*menu.Append(item));
+            item->Enable(id < kFirstMenuId || id > kLastMenuId || frame->IsCommandEnabled(FromMenuId(id)));
         };
         auto* insert = new wxMenu;
-        add(*insert, ID_INSERT_ARTIST, "Artist");
-        add(*insert, ID_INSERT_TITLE, "Title");
-        add(*insert, ID_INSERT_TRACK_LIST, "Track");
-        add(*insert, ID_INSERT_YEAR, "Year");
-        add(*insert, ID_INSERT_TIME, "Total Time");
-        add(*insert, ID_INSERT_GENRE, "Genre");
-        add(*insert, ID_INSERT_TEXT, "Text");
-        add(*insert, ID_INSERT_IMAGE, "Image");
-        wxMenu menu;
-        menu.SetTitle(" ");
+        for (const InsertCommand& command : kInsertCommands)
+            add(*insert, ToMenuId(command.id), command.menuText);
+        wxMenu menu(" ");
         menu.AppendSubMenu(insert, "Insert");
         menu.AppendSeparator();
-        add(menu, ID_UNDO, "Undo\tCtrl+Z", kUndoIcon);
-        add(menu, ID_REDO, "Redo\tCtrl+Y", kRedoIcon);
+        add(menu, ToMenuId(ID_UNDO), "Undo\tCtrl+Z", kUndoIcon);
+        add(menu, ToMenuId(ID_REDO), "Redo\tCtrl+Y", kRedoIcon);
         menu.AppendSeparator();
-        add(menu, ID_CUT_TEXT, "Cut Text\tCtrl+X", kCutIcon);
-        add(menu, ID_COPY_TEXT, "Copy Text\tCtrl+C", kCopyIcon);
-        add(menu, ID_PASTE_TEXT, "Paste Text\tCtrl+V", kPasteIcon);
+        add(menu, ToMenuId(ID_CUT_TEXT), "Cut Text\tCtrl+X", kCutIcon);
+        add(menu, ToMenuId(ID_COPY_TEXT), "Copy Text\tCtrl+C", kCopyIcon);
+        add(menu, ToMenuId(ID_PASTE_TEXT), "Paste Text\tCtrl+V", kPasteIcon);
         menu.AppendSeparator();
-        // The gallery cannot cut or paste an object, only copy its picture.
         menu.Append(wxID_ANY, "Cut Object")->Enable(false);
-        add(menu, ID_COPY_OBJECT, "Copy Object");
+        add(menu, copyPictureId, "Copy Object");
         menu.Append(wxID_ANY, "Paste Object")->Enable(false);
-        add(menu, ID_DELETE_OBJECT, "Delete Object", kDeleteIcon);
-        menu.UpdateUI(frame);
+        add(menu, ToMenuId(ID_DELETE_OBJECT), "Delete Object", kDeleteIcon);
 
+        menu.Bind(wxEVT_MENU, [frame, copyPictureId](wxCommandEvent& chosen) {
+            if (chosen.GetId() == copyPictureId)
+                frame->GetActiveView().OnCopyGalleryImage();
+            else
+                frame->ExecuteCommand(FromMenuId(chosen.GetId()));
+        });
         wxPoint at = event.GetPosition();
-        if (at == wxDefaultPosition)
-            at = ClientToScreen(wxPoint());
-        frame->PopupMenu(&menu, frame->ScreenToClient(at));
+        at = at == wxDefaultPosition ? wxPoint() : ScreenToClient(at);
+        PopupMenu(&menu, at);
         if (m_bFocusFrame)
             ToggleFocusFrame();
     });

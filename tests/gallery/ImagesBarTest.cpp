@@ -15,6 +15,7 @@
 #include <wx/choice.h>
 #include <wx/dirctrl.h>
 #include <wx/scrolbar.h>
+#include <wx/settings.h>
 
 namespace fs = std::filesystem;
 
@@ -215,4 +216,131 @@ TEST_F(ImagesBar, ClosingTheProgramWhileBothWorkersRunEndsThem)
     EXPECT_FALSE(GetApp().m_bSearchRunning);
     EXPECT_FALSE(GetApp().m_bThumbnailsRunning);
     EXPECT_EQ(GetApp().m_arrGalleryEntries.GetCount(), 0);
+}
+
+namespace
+{
+class ThumbCells : public ImagesBar
+{
+protected:
+    void ShowPictures()
+    {
+        m_folder = MakeFolder("pictures", {{"sea.jpg", MakePictureFile(kImageJpeg, {400, 300})}});
+        Start();
+        GetApp().m_bShowImageTip = false;
+        Gallery().FillImageGallery(m_folder, "*.jpg", false);
+        ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (1)"; }));
+        ASSERT_TRUE(WaitUntilShown());
+    }
+
+    std::vector<const CRichChild*> Images() const
+    {
+        std::vector<const CRichChild*> images;
+        for (const auto& object : View().m_arrObjects)
+            if (object->IsImage())
+                images.push_back(object.get());
+        return images;
+    }
+
+    wxPoint ThumbnailCentre(const CImageThumbButton& cell) const
+    {
+        const wxRect cellRect = cell.GetScreenRect();
+        return {cellRect.x + Gallery().GetGrid().thumbSide / 2, cellRect.y + Gallery().GetGrid().thumbSide / 2};
+    }
+
+    void Drag(wxPoint from, wxPoint to)
+    {
+        m_user.MouseMove(from);
+        PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+        m_user.MouseDown();
+        for (int step = 1; step <= 10; ++step)
+        {
+            m_user.MouseMove(from + (to - from) * step / 10);
+            PumpUntil([] { return false; }, std::chrono::milliseconds(20));
+        }
+        m_user.MouseUp();
+    }
+
+    fs::path m_folder;
+};
+} // namespace
+
+TEST_F(ThumbCells, APictureDraggedOntoTheDiscBecomesAnImageThereInOneUndoStep)
+{
+    ShowPictures();
+    const CImageThumbButton& sea = *FindCell("sea.jpg");
+    const CRichChild& disc = *View().FindObject(View().m_strCurrentSide);
+    ASSERT_TRUE(disc.IsDisc());
+    const wxRect outer = ToWx(View().GetObjectRect(disc, true, true));
+    const wxRect hole = ToWx(View().GetObjectRect(disc, true, false));
+    const wxPoint centre = View().ClientToScreen(outer.GetTopLeft() + outer.GetSize() / 2);
+    const wxPoint onRing = View().ClientToScreen({(outer.x + hole.x) / 2, outer.y + outer.height / 2});
+    const std::size_t before = Images().size();
+    const auto waitForDoubleClickTime = [] {
+        PumpUntil([] { return false; },
+                  std::chrono::milliseconds(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) + 100));
+    };
+
+    // Neither a drop on the bar itself nor one wholly inside the disc's hole adds anything.
+    ASSERT_GT(hole.width, Gallery().GetGrid().thumbSide);
+    for (const wxPoint& nowhere : {Bar().GetScreenRect().GetTopLeft() + wxPoint(60, 20), centre})
+    {
+        Drag(ThumbnailCentre(sea), nowhere);
+        PumpUntil([&] { return !sea.IsDragging(); });
+        EXPECT_EQ(Images().size(), before);
+        EXPECT_FALSE(View().CanUndo());
+        waitForDoubleClickTime();
+    }
+
+    Drag(ThumbnailCentre(sea), onRing);
+    ASSERT_TRUE(PumpUntil([&] { return Images().size() == before + 1; }));
+    const CRichChild& image = *Images().back();
+    EXPECT_EQ(image.m_imagePath, m_folder / "sea.jpg");
+    EXPECT_EQ(image.m_strSection, View().m_strCurrentSide);
+    EXPECT_EQ(image.Background(), 0);
+    // The picture lands about where it was let go.
+    const CRect placed = View().GetObjectRect(image, true);
+    EXPECT_TRUE(placed.Contains(FromWx(View().ScreenToClient(onRing))));
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ(Images().size(), before);
+    EXPECT_FALSE(View().CanUndo());
+}
+
+TEST_F(ThumbCells, ADoubleClickSetsTheBackgroundAndNoBackgroundTakesItAway)
+{
+    ShowPictures();
+    const CImageThumbButton& sea = *FindCell("sea.jpg");
+    CRichChild& cover = *View().FindObject(View().m_strCurrentSide);
+    ASSERT_FALSE(View().HasBackground(cover));
+
+    m_user.MouseMove(ThumbnailCentre(sea));
+    m_user.MouseDblClick();
+    ASSERT_TRUE(PumpUntil([&] { return View().HasBackground(cover); }));
+    ASSERT_FALSE(Images().empty());
+    EXPECT_EQ(Images().back()->m_imagePath, m_folder / "sea.jpg");
+    EXPECT_EQ(Images().back()->Background(), 1);
+
+    m_user.MouseMove(ThumbnailCentre(*FindCell("[No Background]")));
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return !View().HasBackground(cover); }));
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_TRUE(View().HasBackground(cover));
+}
+
+TEST_F(ThumbCells, TheFirstPressShowsTheTipWhichCanBeTurnedOffForGood)
+{
+    ShowPictures();
+    GetApp().m_bShowImageTip = true;
+    m_dialogs.Answer(1 + CMessageDlg::kDontShowAgain);
+    const CImageThumbButton& sea = *FindCell("sea.jpg");
+    m_user.MouseMove(ThumbnailCentre(sea));
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return m_dialogs.m_arrMessages.size() == 1; }));
+    EXPECT_THAT(m_dialogs.m_arrMessages[0], testing::StartsWith("There are two ways to add an image to the label:"));
+    EXPECT_FALSE(GetApp().m_bShowImageTip);
+    EXPECT_FALSE(sea.IsDragging());
+    EXPECT_EQ(Settings().QueryNumber(Setting::ImageTipOff), 1);
+    EXPECT_TRUE(Images().empty());
 }
