@@ -44,7 +44,7 @@ bool IsSameFolder(const std::filesystem::path& a, const std::filesystem::path& b
 } // namespace
 
 CImageSearchDlg::CImageSearchDlg(CImagesBar& bar)
-    : CSkinDialog(&bar, kStartCaption, kClientSize), m_bar(bar), m_timerProgress(this, IDT_SEARCH_PROGRESS),
+    : CSkinDialog(&bar, kStartCaption, kClientSize), m_pBar(&bar), m_timerProgress(this, IDT_SEARCH_PROGRESS),
       m_timerStopping(this, IDT_SEARCH_STOPPING)
 {
     COrvelleApp& app = GetApp();
@@ -93,7 +93,8 @@ CImageSearchDlg::CImageSearchDlg(CImagesBar& bar)
 CImageSearchDlg::~CImageSearchDlg()
 {
     CatchAll(EError::SearchDialogDestroy, [&] {
-        m_bar.m_pSearchDialog = nullptr;
+        if (m_pBar)
+            m_pBar->m_pSearchDialog = nullptr;
         GetApp().m_bSearchDialogOpen = false;
     });
 }
@@ -119,13 +120,15 @@ void CImageSearchDlg::OnBrowseSelChanged()
 void CImageSearchDlg::StartSearch(const std::filesystem::path& folder)
 {
     COrvelleApp& app = GetApp();
+    if (!m_pBar)
+        return;
     ImageSearchRequest request;
     request.folder = folder;
     request.mask = MaskOfFileType(WxToAnsi(m_pFileTypes->GetStringSelection()));
     request.subfolders = m_pSubfolders->GetCheck();
     app.m_strBrowseCurrentPath = folder;
     UpdateDefaultButton();
-    m_bar.CallAfter([bar = &m_bar, request] { bar->OnStartImageSearch(request); });
+    m_pBar->CallAfter([bar = m_pBar, request] { bar->OnStartImageSearch(request); });
 
     m_timerProgress.Stop();
     m_timerProgress.Start(kProgressMilliseconds);

@@ -22,6 +22,8 @@ public:
     explicit CImageSearchDlg(CImagesBar& bar);
     ~CImageSearchDlg() override;
 
+    /// From now on the chooser starts no search; the bar is going.
+    void ForgetBar() { m_pBar = nullptr; }
     /// Searches the folder chosen in the tree with the options as they are. Nothing for a folder that does not exist.
     void OnBrowseSelChanged();
     /// Searches the current folder again, after an option changed.
@@ -46,7 +48,7 @@ private:
     void UpdateDefaultButton();
     void SetCloseCaption(bool stop);
 
-    CImagesBar& m_bar;
+    CImagesBar* m_pBar;
     int m_nTicks = 0;
     std::string m_strDots;
     wxFont m_fontBold;

@@ -31,9 +31,10 @@ wxSize GetSizeForRows(int rows, CSize extra)
 CImagesBar::CImagesBar(wxWindow& frame) : CTiledBar(frame, IDW_IMAGES_BAR, GetDockedSize())
 {
     CatchAll(EError::ImagesBarCreate, [&] {
-        m_pGallery = new CThumbnailGallery(*this);
+        // The gallery drives the scroll bar from its first layout on.
         m_pScrollBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
         m_pScrollBar->Hide();
+        m_pGallery = new CThumbnailGallery(*this);
         m_pSearchButton = new CTextureButton(this, "Image Search", kSearchButtonRect);
         m_pSearchButton->SetIcons(GetApp().m_imageList16.GetBitmap(kImageSearchIcon));
         m_pSearchButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImageSearch(); });
@@ -56,7 +57,11 @@ CImagesBar::~CImagesBar()
 {
     CatchAll(EError::ImagesBarDestroy, [&] {
         if (m_pSearchDialog)
+        {
+            // The chooser goes later, with the other windows that the program closes.
+            m_pSearchDialog->ForgetBar();
             m_pSearchDialog->Destroy();
+        }
         // The workers go before the windows that they report to.
         if (m_pGallery)
             m_pGallery->OnDestroy();
@@ -110,8 +115,12 @@ void CImagesBar::SetCaption(const wxString& caption)
     if (wxAuiManager* manager = wxAuiManager::GetManager(this))
         if (wxAuiPaneInfo& pane = manager->GetPane(this); pane.IsOk())
         {
+            // A new layout would end a resize that the user may be dragging; a repaint shows the caption.
             pane.Caption(caption);
-            manager->Update();
+            if (pane.IsFloating())
+                wxGetTopLevelParent(this)->SetLabel(caption);
+            else
+                manager->GetManagedWindow()->Refresh(false);
         }
 }
 

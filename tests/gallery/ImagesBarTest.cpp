@@ -205,6 +205,8 @@ TEST_F(ImagesBar, ClosingTheProgramWhileBothWorkersRunEndsThem)
 {
     const fs::path many = MakeFolder("many", ManyPictures(100, kImageGif));
     Start();
+    Bar().OnImageSearch();
+    ASSERT_TRUE(Bar().GetSearchDialog());
     // Right after the request the scan runs; once cells are placed their thumbnails are being made.
     Gallery().FillImageGallery(many, "*.gif", true);
     EXPECT_TRUE(GetApp().m_bSearchRunning);
@@ -216,6 +218,7 @@ TEST_F(ImagesBar, ClosingTheProgramWhileBothWorkersRunEndsThem)
     EXPECT_FALSE(GetApp().m_bSearchRunning);
     EXPECT_FALSE(GetApp().m_bThumbnailsRunning);
     EXPECT_EQ(GetApp().m_arrGalleryEntries.GetCount(), 0);
+    EXPECT_FALSE(GetApp().m_bSearchDialogOpen);
 }
 
 namespace
