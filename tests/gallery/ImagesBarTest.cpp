@@ -347,3 +347,38 @@ TEST_F(ThumbCells, TheFirstPressShowsTheTipWhichCanBeTurnedOffForGood)
     EXPECT_EQ(Settings().QueryNumber(Setting::ImageTipOff), 1);
     EXPECT_TRUE(Images().empty());
 }
+
+TEST_F(ImagesBar, CellsShowTheirThumbnailCentredAndTheNameBelowIt)
+{
+    const fs::path folder =
+        MakeFolder("names", {{"a.png", MakePictureFile(kImagePng, {80, 60})},
+                             {"a_picture_with_a_long_name.png", MakePictureFile(kImagePng, {80, 60})}});
+    Start();
+    Gallery().FillImageGallery(folder, "*.png", false);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (2)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+
+    // The thumbnail of 80 x 60 stands in the middle of the square of 110, its quarters in their colours.
+    const auto leftmostInk = [](const wxImage& text) {
+        for (int x = 0; x < text.GetWidth(); ++x)
+            for (int y = 0; y < text.GetHeight(); ++y)
+                if (RedOf(ColorAt(text, {x, y})) < 60)
+                    return x;
+        return -1;
+    };
+    for (const char* name : {"a.png", "a_picture_with_a_long_name.png"})
+    {
+        const CImageThumbButton& cell = *FindCell(name);
+        const wxPoint corner = cell.GetScreenPosition();
+        ASSERT_TRUE(PumpUntil([&] {
+            const wxImage thumbnail = CaptureScreen({corner + wxPoint(15, 25), wxSize(80, 60)});
+            return ColorAt(thumbnail, {20, 15}) == kQuarterColors[0] &&
+                   ColorAt(thumbnail, {60, 45}) == kQuarterColors[3];
+        })) << name;
+        const wxImage text = CaptureScreen({corner + wxPoint(0, 86), wxSize(110, 20)});
+        if (std::string_view(name) == "a.png")
+            EXPECT_GT(leftmostInk(text), 30);
+        else
+            EXPECT_LT(leftmostInk(text), 3);
+    }
+}
