@@ -276,6 +276,9 @@ void CImageThumbButton::OnTimer(wxTimerEvent& event)
             Refresh();
             Update();
         }
+        else if (!GetApp().m_bThumbnailsRunning && !GetApp().m_bStopThumbnails)
+            // The worker may have ended its last pass just before this cell came into view.
+            m_gallery.StartThumbnailThread();
     });
 }
 
