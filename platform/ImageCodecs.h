@@ -20,6 +20,11 @@ std::unique_ptr<CRaster> DecodePng(ByteView bytes, std::int64_t pixelLimit = kMa
 /// (platform/decoder), where a crash, an endless loop or a huge allocation costs nothing but the picture.
 std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit = kMaxImagePixels);
 
+/// Told how a run of the decoder program that ended by itself ended, as waitpid gives it: an answer, even that the
+/// picture does not decode, is an exit status of 0, anything else a fault of the decoder. Returns the observer before.
+using DecoderExitObserver = std::function<void(int status)>;
+DecoderExitObserver SetDecoderExitObserver(DecoderExitObserver observer);
+
 /// Empty when the format cannot hold the picture: transparency needs PNG, a GIF has 256 colours, an icon 256 pixels a
 /// side, and metafiles are not written.
 Bytes EncodeRaster(const CRaster& raster, int format);

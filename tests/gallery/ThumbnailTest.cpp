@@ -1,6 +1,7 @@
 #include "platform/Thumbnail.h"
 
 #include "gallery/GalleryGrid.h"
+#include "platform/ImageCodecs.h"
 #include "platform/Raster.h"
 #include "platform/Strings.h"
 #include "tests/support/PictureFixtures.h"
@@ -111,4 +112,18 @@ TEST(Thumbnail, RefusesDamagedAndHugePicturesBeforeDecodingThem)
     const std::optional<CThumbnail> page = MakeThumbnail(MakeOneBitPng({2400, 3000}), kImagePng, kSizer);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->pixels->GetSize(), (CSize{88, 110}));
+}
+
+TEST(Thumbnail, TheDecoderProgramAnswersEvenForWhatItCannotRead)
+{
+    std::vector<int> statuses;
+    const DecoderExitObserver before = SetDecoderExitObserver([&statuses](int status) { statuses.push_back(status); });
+    const Bytes gif = MakePictureFile(kImageGif, {30, 20});
+    EXPECT_TRUE(MakeThumbnail(gif, kImageGif, kSizer));
+    // A short GIF of a screen larger than its pictures, and plain junk.
+    EXPECT_FALSE(MakeThumbnail(ByteView(gif).first(40), kImageGif, kSizer));
+    EXPECT_FALSE(MakeThumbnail(Bytes(65, 0x47), kImageGif, kSizer));
+    EXPECT_FALSE(MakeThumbnail(Bytes(65, 0x42), kImageBmp, kSizer));
+    SetDecoderExitObserver(before);
+    EXPECT_THAT(statuses, testing::ElementsAre(0, 0, 0, 0));
 }
