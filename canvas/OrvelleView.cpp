@@ -8,6 +8,9 @@
 #include "canvas/TrackRows.h"
 #include "dialogs/ReadCdDlg.h"
 #include "frame/MainFrame.h"
+#include "gallery/ImagesBar.h"
+#include "gallery/PictureMasks.h"
+#include "gallery/ThumbnailGallery.h"
 #include "platform/CatchAll.h"
 #include "platform/Image.h"
 #include "platform/Resources.h"
@@ -171,6 +174,11 @@ void COrvelleView::OnStartup()
 {
     CatchAll(EError::Startup, [&] {
         LoadSettings();
+        const COrvelleApp& app = GetApp();
+        if (m_frame.m_wndImagesBar)
+            m_frame.m_wndImagesBar->GetGallery().FillImageGallery(app.m_strBrowseDefaultPath,
+                                                                  std::string(kPictureMasks[app.m_nBrowseFilter]),
+                                                                  app.m_nBrowseSubfolder != 0);
         COrvelleDoc& document = m_frame.GetActiveDocument();
         // On a first run another label is chosen before anything is shown.
         const CScopedValue showAfterLoad(document.m_bShowAfterLoad, !m_bFirstRun);
