@@ -42,6 +42,8 @@ public:
     void InsertText(std::string_view) {}
     void OnRender(ERenderMode) {}
     void UpdatePropertiesBar() {}
+    void ApplyColor(COLORREF, bool) {} // LEAD-STUB
+    bool IsCoveredByBackground(const CRichChild&) const { return false; } // LEAD-STUB
 
 private:
     void OnTimer(wxTimerEvent& event);

@@ -2,6 +2,7 @@
 
 #include "canvas/DiscRing.h"
 #include "canvas/TimerIds.h"
+#include "frame/ColorBar.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/WxConversions.h"
@@ -49,7 +50,11 @@ CRichChild* COrvelleView::SelectObjectByName(const std::string& name, bool start
         m_editor.EndEdit();
         CRichChild* object = SelectGroup(name);
         if (object)
+        {
             SetSelectionCommandStates(*object);
+            m_frame.m_wndColorBar->ShowSelectionColor(object);
+            m_frame.m_wndColorBar->RefreshColorDialog();
+        }
         if (startTimer)
         {
             StartSelectionTimer();
