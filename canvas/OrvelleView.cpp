@@ -292,7 +292,8 @@ void COrvelleView::PreTranslateMessage(wxKeyEvent& event)
 {
     CatchAllSteps(EError::PreTranslateMessage, [&](int& step) {
         step = 1;
-        m_editor.PreTranslateKey(event);
+        if (m_editor.PreTranslateKey(event))
+            return;
         step = 2;
         event.Skip();
     });

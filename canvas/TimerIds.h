@@ -2,6 +2,10 @@
 
 enum ETimerId
 {
+    /// Shows the tip after the last track was deleted.
+    IDT_TRACK_TIP = 1072,
+    /// Blinks the editor's caret.
+    IDT_CARET = 1082,
     /// Takes a section flash off the window.
     IDT_REDRAW = 1077,
     /// Hides the splash window.

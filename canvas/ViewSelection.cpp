@@ -4,6 +4,7 @@
 #include "canvas/TimerIds.h"
 #include "frame/ColorBar.h"
 #include "frame/MainFrame.h"
+#include "frame/PropertiesBar.h"
 #include "platform/CatchAll.h"
 #include "platform/WxConversions.h"
 
@@ -54,7 +55,10 @@ CRichChild* COrvelleView::SelectObjectByName(const std::string& name, bool start
             SetSelectionCommandStates(*object);
             m_frame.m_wndColorBar->ShowSelectionColor(object);
             m_frame.m_wndColorBar->RefreshColorDialog();
+            m_frame.m_wndPropertiesBar->ShowControlsFor(object);
         }
+        if (object && object->HasText())
+            m_editor.BeginEdit();
         if (startTimer)
         {
             StartSelectionTimer();

@@ -115,8 +115,11 @@ int CFontNameCombo::FindListedFace(const wxString& face) const
 void CFontNameCombo::ApplyFace()
 {
     CatchAll(EError::ApplyFace, [&] {
+        // What the edit shows is the chosen item, or what was typed over it.
         const int selected = GetSelection();
-        const std::string face = TrimRight(WxToAnsi(selected != wxNOT_FOUND ? GetString(selected) : GetValue()));
+        std::string face = TrimRight(WxToAnsi(GetValue()));
+        if (face.empty() && selected != wxNOT_FOUND)
+            face = TrimRight(WxToAnsi(GetString(selected)));
         if (face.empty())
             return;
 
@@ -162,9 +165,11 @@ const wxFont& CFontNameCombo::GetItemFont(const wxString& face) const
 wxCoord CFontNameCombo::OnMeasureItem(size_t item) const
 {
     return CatchAll(EError::FontNameMeasure, 20, [&] {
-        wxClientDC dc(const_cast<CFontNameCombo*>(this));
-        dc.SetFont(GetItemFont(GetString(static_cast<unsigned>(item))));
-        return dc.GetTextExtent(GetString(static_cast<unsigned>(item))).y;
+        const wxString text = GetString(static_cast<unsigned>(item));
+        int width = 0;
+        int height = 0;
+        GetTextExtent(text, &width, &height, nullptr, nullptr, &GetItemFont(text));
+        return height;
     });
 }
 
@@ -295,7 +300,9 @@ void CFontSizeCombo::ApplySize()
 {
     CatchAll(EError::ApplySize, [&] {
         const int selected = GetSelection();
-        const std::string size = WxToAnsi(selected != wxNOT_FOUND ? GetString(selected) : GetValue());
+        std::string size = WxToAnsi(GetValue());
+        if (size.empty() && selected != wxNOT_FOUND)
+            size = WxToAnsi(GetString(selected));
         if (size.empty())
             return;
         m_apply(size);

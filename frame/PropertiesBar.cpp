@@ -144,8 +144,8 @@ void CPropertiesBar::CreateControls()
         m_pAspect = menu({}, true, false);
         FillItems(*m_pAspect, kAspectItems);
         m_pAspect->SetTooltipText("Maintains the original proportions of the image.");
-        m_pSetBackground =
-            iconButton("Set as Background", kSetBackgroundIcon, ID_SET_AS_BACKGROUND, "Sets the image as the background.");
+        m_pSetBackground = iconButton("Set as Background", kSetBackgroundIcon, ID_SET_AS_BACKGROUND,
+                                      "Sets the image as the background.");
         m_pBringToFront = iconButton("Bring to Front", kBringToFrontIcon, ID_BRING_TO_FRONT,
                                      "Brings the image to the front of all other images.");
         m_pChangePaper = iconButton("Change Label Paper", kChangePaperIcon, ID_CHANGE_PAPER_BUTTON,
@@ -206,13 +206,14 @@ void CPropertiesBar::CreateControls()
 
 int CPropertiesBar::FitButton(COwnerButton& control, int x, bool& moved)
 {
-    return CatchAllSteps(EError::FitButton, 0, [&](int& step) {
+    int width = 0;
+    CatchAllSteps(EError::FitButton, [&](int& step) {
         step = 1;
         wxClientDC dc(this);
         dc.SetFont(GetApp().m_fontUIScaled);
         step = 2;
         const int room = dynamic_cast<CButtonMenu*>(&control) ? kMenuArrowRoom : kButtonRoom;
-        const int width = dc.GetTextExtent(control.GetLabel()).x + room;
+        width = dc.GetTextExtent(control.GetLabel()).x + room;
         step = 3;
         const wxRect wanted{x, kButtonTop, width, kButtonHeight};
         if (control.GetRect() != wanted)
@@ -223,8 +224,8 @@ int CPropertiesBar::FitButton(COwnerButton& control, int x, bool& moved)
             moved = true;
         }
         step = 5;
-        return width;
     });
+    return width;
 }
 
 void CPropertiesBar::SetShown(wxWindow& control, bool show, bool& changed)
@@ -273,9 +274,9 @@ void CPropertiesBar::ShowPageControls(bool& changed)
 
 void CPropertiesBar::ShowImageControls(const CRichChild& image, bool& changed)
 {
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_pFontName, m_pFontSize, m_pChangePaper,
-                                                              m_pDiscPosition, m_pMargin, m_pAngle, m_pWrap,
-                                                              m_pLinking, m_pTrackNumbers, m_pTrackLayout})
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{m_pFontName, m_pFontSize, m_pChangePaper, m_pDiscPosition, m_pMargin,
+                                          m_pAngle, m_pWrap, m_pLinking, m_pTrackNumbers, m_pTrackLayout})
         control->Hide();
     SetShown(*m_pAspect, true, changed);
     SetShown(*m_pBringToFront, true, changed);
@@ -325,9 +326,9 @@ void CPropertiesBar::ShowSectionControls(const CRichChild& section, bool& change
     COrvelleView& view = m_frame.GetActiveView();
     const CRichChild* page1 = view.FindObject(ObjectName::Page1);
     const bool singleDiscSheet = page1 && page1->Height() == kSingleDiscSheetHeight;
-    for (wxWindow* control : std::initializer_list<wxWindow*>{m_pFontName, m_pFontSize, m_pAspect, m_pBringToFront,
-                                                              m_pSetBackground, m_pAngle, m_pWrap, m_pLinking,
-                                                              m_pTrackNumbers, m_pTrackLayout})
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{m_pFontName, m_pFontSize, m_pAspect, m_pBringToFront, m_pSetBackground,
+                                          m_pAngle, m_pWrap, m_pLinking, m_pTrackNumbers, m_pTrackLayout})
         control->Hide();
     SetShown(*m_pChangePaper, true, changed);
 
@@ -530,8 +531,8 @@ int CPropertiesBar::FindFormatButton(wxPoint point) const
     for (std::size_t i = 0; i < m_arrEntries.size(); ++i)
     {
         const int left = GetEntryLeft(i);
-        if (m_arrEntries[i].image >= 0 && point.x >= left && point.x < left + m_arrEntries[i].width &&
-            point.y >= 0 && point.y < kBarSize.cy)
+        if (m_arrEntries[i].image >= 0 && point.x >= left && point.x < left + m_arrEntries[i].width && point.y >= 0 &&
+            point.y < kBarSize.cy)
             return static_cast<int>(i);
     }
     return -1;
@@ -716,4 +717,10 @@ void CPropertiesBar::ShowDoubleDiscTip()
     app.m_bMessageOfferDontShow = false;
     if (result == 1 + CMessageDlg::kDontShowAgain)
         m_frame.GetActiveView().SaveSetting(SettingType::Number, Setting::DoubleDiscTipOff, "1");
+}
+
+CPropertiesBar* GetPropertiesBar()
+{
+    const CMainFrame* frame = GetApp().GetMainFrame();
+    return frame ? frame->m_wndPropertiesBar : nullptr;
 }

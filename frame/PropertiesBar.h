@@ -3,6 +3,9 @@
 #include "frame/TiledBar.h"
 #include "platform/Geometry.h"
 #include "res/CommandIds.h"
+#include "res/ErrorNumbers.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -95,3 +98,6 @@ private:
     bool m_bItalic = false;
     bool m_bUnderline = false;
 };
+
+/// The main window's Properties toolbar; null while there is none.
+CPropertiesBar* GetPropertiesBar();
