@@ -42,6 +42,11 @@ constexpr StoredClass kClasses[] = {
 };
 } // namespace
 
+void CArchive::Fail(std::string_view reason) const
+{
+    throw CArchiveException(std::string(reason) + " at byte " + std::to_string(m_nInputSize - m_input.size()));
+}
+
 void CArchive::WriteCount(std::size_t count)
 {
     Put<std::uint16_t>(std::min<std::size_t>(count, kWordEscape));
@@ -55,7 +60,7 @@ std::size_t CArchive::ReadCount(std::size_t minElementSize)
     if (count == kWordEscape)
         count = Get<std::uint32_t>();
     if (count * minElementSize > GetRemaining())
-        throw CArchiveException("a count exceeds what remains");
+        Fail("a count exceeds what remains");
     return count;
 }
 
@@ -74,7 +79,7 @@ ByteView CArchive::Read(std::size_t count)
 ByteView CArchive::ReadExactly(std::size_t count)
 {
     if (count > GetRemaining())
-        throw CArchiveException("unexpected end of data");
+        Fail("unexpected end of data");
     return Read(count);
 }
 
@@ -125,7 +130,7 @@ CArchive::Reference CArchive::ReadObject()
     }
 
     if (index >= m_arrLoaded.size() || isClass != (m_arrLoaded[index].factory != nullptr))
-        throw CArchiveException("a reference to a class or an object that was never given");
+        Fail("a reference to a class or an object that was never given");
     const LoadedEntry entry = m_arrLoaded[index];
     if (!isClass)
         return {entry.object, nullptr};
@@ -147,7 +152,7 @@ int CArchive::GetObjectSchema()
 void CArchive::ChargeExpansion(std::size_t size)
 {
     if (size > m_nExpansionLeft)
-        throw CArchiveException("more linked text than the data can account for");
+        Fail("more linked text than the data can account for");
     m_nExpansionLeft -= size;
 }
 
@@ -196,7 +201,7 @@ std::string CArchive::ReadText()
 
     const auto wideLength = ReadTextLength();
     if (!wideLength)
-        throw CArchiveException("a wide text is marked twice");
+        Fail("a wide text is marked twice");
     const ByteView units = ReadExactly(*wideLength * 2);
     std::string text;
     for (std::size_t i = 0; i < units.size(); i += 2)
@@ -236,10 +241,10 @@ std::size_t CArchive::ReadNewClass()
     const int schema = Get<std::uint16_t>();
     const std::size_t length = Get<std::uint16_t>();
     if (length > kMaxClassNameLength)
-        throw CArchiveException("a class name is too long");
+        Fail("a class name is too long");
     const auto found = std::ranges::find(kClasses, AsText(ReadExactly(length)), &StoredClass::name);
     if (found == std::end(kClasses))
-        throw CArchiveException("an unknown class");
+        Fail("an unknown class");
     m_arrLoaded.push_back({.factory = found->factory, .schema = schema});
     return m_arrLoaded.size() - 1;
 }

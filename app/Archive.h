@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class CAlbumInfo;
 
@@ -31,7 +32,7 @@ public:
     CArchive() = default;
     /// An archive for loading; the bytes must outlive it.
     explicit CArchive(ByteView bytes)
-        : m_bLoading(true), m_input(bytes), m_nExpansionLeft(bytes.size() + kFreeExpansion)
+        : m_bLoading(true), m_input(bytes), m_nInputSize(bytes.size()), m_nExpansionLeft(bytes.size() + kFreeExpansion)
     {
     }
 
@@ -40,6 +41,8 @@ public:
     Bytes TakeBytes() { return std::move(m_output); }
     /// How many bytes are left to load.
     std::size_t GetRemaining() const { return m_input.size(); }
+    /// Throws CArchiveException for a fault found in the loaded bytes, telling where it was found.
+    [[noreturn]] void Fail(std::string_view reason) const;
 
     /// Stores or loads each of the fields in turn.
     template <typename... Fields>
@@ -91,7 +94,7 @@ public:
         {
             Reference element = ReadObject();
             if (!dynamic_cast<T*>(element.created.get()))
-                throw CArchiveException("an array element is not a new object of the array's class");
+                Fail("an array element is not a new object of the array's class");
             objects.emplace_back(static_cast<T*>(element.created.release()));
         }
     }
@@ -159,6 +162,7 @@ private:
     std::map<const CSerializable*, std::uint32_t> m_storedObjects;
 
     ByteView m_input;
+    std::size_t m_nInputSize = 0;
     std::vector<LoadedEntry> m_arrLoaded{1};
     int m_nObjectSchema = -1;
     std::size_t m_nExpansionLeft = 0;

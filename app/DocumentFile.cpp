@@ -1,7 +1,11 @@
 #include "app/DocumentFile.h"
 
-#include "app/Archive.h"
 #include "app/ImageBlock.h"
+#include "app/LegacyDocument.h"
+#include "platform/CatchAll.h"
+#include "platform/Image.h"
+
+#include <set>
 
 namespace
 {
@@ -12,6 +16,15 @@ void AddVersionMarker(CArchive& ar, Record& record)
     ar.WriteCount(1);
     ar.WriteObject(&record);
 }
+
+/// Objects that name the same old picture each get a picture of their own.
+void SeparatePictures(CObjectArray::Objects& objects)
+{
+    std::set<const CxImage*> taken;
+    for (const auto& object : objects)
+        if (object->m_pPicture && !taken.insert(object->m_pPicture.get()).second)
+            object->m_pPicture = std::make_shared<CxImage>(*object->m_pPicture);
+}
 } // namespace
 
 void CDocumentFile::Read(ByteView bytes)
@@ -19,11 +32,14 @@ void CDocumentFile::Read(ByteView bytes)
     CArchive ar(bytes);
     ar.ReadObjects(m_arrProperties);
     ar.ReadObjects(m_arrTexts);
+    // Without a text record there is no version, and the file is no document.
     if (m_arrTexts.empty())
-        throw CArchiveException("no version");
+        ar.Fail("the file has no version");
     m_nVersion = ar.m_nVersion;
     if (!IsReadableVersion())
         return;
+    if (IsLegacyVersion())
+        return ReadLegacyDocument(ar);
 
     m_album.Serialize(ar);
     ar.m_pAlbum = &m_album;
@@ -35,7 +51,41 @@ void CDocumentFile::Read(ByteView bytes)
 
 bool CDocumentFile::IsReadableVersion() const
 {
-    return m_nVersion >= CAlbumInfo::kFirstCurrentVersion && m_nVersion <= CArchive::kSchema;
+    return (m_nVersion >= CAlbumInfo::kFirstCurrentVersion && m_nVersion <= CArchive::kSchema) || IsLegacyVersion();
+}
+
+bool CDocumentFile::IsLegacyVersion() const
+{
+    return CLegacyDocument::IsLegacyVersion(m_nVersion);
+}
+
+void CDocumentFile::ReadLegacyDocument(CArchive& ar)
+{
+    // Every picture record takes two bytes at the least.
+    constexpr std::size_t kSmallestPicture = 2;
+
+    CatchAllRefusing<CArchiveException>(EError::ReadLegacyDocument, [&] {
+        // The running picture number that the album record carries from version 5 on has no use here: a new
+        // picture is named after the names in use.
+        m_album.Serialize(ar);
+        const int count = m_album.m_nOldPictureCount;
+        if (count < 0 || static_cast<std::size_t>(count) > ar.GetRemaining() / kSmallestPicture)
+            throw CArchiveException("the album record counts " + std::to_string(count) + " pictures, but " +
+                                    std::to_string(ar.GetRemaining()) + " bytes are left");
+        std::vector<std::shared_ptr<CxImage>> pictures;
+        for (int i = 0; i < count; ++i)
+            pictures.push_back(m_nVersion == CLegacyDocument::kFirstVersion ? ReadFirstVersionPicture(ar)
+                                                                            : ReadLegacyPicture(ar));
+
+        CLegacyDocument legacy(ar, m_nVersion);
+        legacy.CopyTexts(m_arrTexts);
+        legacy.CopyProperties(m_arrProperties);
+        m_arrTexts.clear();
+        m_arrProperties.clear();
+        legacy.ConvertLegacyTexts(m_album);
+        m_arrObjects = legacy.BuildLegacyObjects(m_album, pictures);
+        SeparatePictures(m_arrObjects);
+    });
 }
 
 Bytes CDocumentFile::Write(CAlbumInfo album, const CObjectArray::Objects& objects,

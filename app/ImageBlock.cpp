@@ -41,8 +41,53 @@ int ReadNumberLine(CArchive& ar)
 {
     const std::optional<std::string> line = ar.ReadString();
     if (!line)
-        throw CArchiveException("a picture block is missing");
+        ar.Fail("a picture block is missing");
     return ParseInt(*line);
+}
+
+/// The integer of an OLE variant as the platform's archive stores it: the WORD of its type, then its value. A byte
+/// count can only have come as one of the integer types; an empty variant counts no bytes.
+long long ReadVariantInteger(CArchive& ar)
+{
+    enum : std::uint16_t
+    {
+        kEmpty = 0,
+        kNull = 1,
+        kShort = 2,
+        kLong = 3,
+        kByte = 17,
+    };
+    const auto type = ReadLittleEndian<std::uint16_t>(ar.ReadExactly(2), 0);
+    switch (type)
+    {
+    case kEmpty:
+    case kNull:
+        return 0;
+    case kShort:
+        return static_cast<std::int16_t>(ReadLittleEndian<std::uint16_t>(ar.ReadExactly(2), 0));
+    case kLong:
+        return static_cast<std::int32_t>(ReadLittleEndian<std::uint32_t>(ar.ReadExactly(4), 0));
+    case kByte:
+        return ar.ReadExactly(1)[0];
+    default:
+        // The size of a value of any other type is not known, so nothing after it could be found.
+        throw CArchiveException("a picture's size is stored as a variant of type " + std::to_string(type));
+    }
+}
+
+/// The first version kept ICO, BMP and JPEG files. They are told apart by how they begin rather than by decoding them
+/// in turn, so that, like every other picture of a document, they are decoded only when first drawn; bytes of none of
+/// the three are kept all the same.
+int FindFirstVersionFormat(ByteView data)
+{
+    const std::string_view text = AsText(data);
+    if (text.starts_with(std::string_view("\0\0\1\0", 4)))
+        return kImageIco;
+    if (text.starts_with("BM"))
+        return kImageBmp;
+    if (text.starts_with("\xFF\xD8"))
+        return kImageJpeg;
+    return kImageBmp;
 }
 
 std::shared_ptr<CxImage> LoadBlock(CArchive& ar)
@@ -50,7 +95,7 @@ std::shared_ptr<CxImage> LoadBlock(CArchive& ar)
     const int format = ReadNumberLine(ar);
     const int size = ReadNumberLine(ar);
     if (size < 0)
-        throw CArchiveException("a picture block has a negative size");
+        ar.Fail("a picture block has a negative size");
     if (size == 0)
         return nullptr;
     const ByteView data = ar.ReadExactly(size);
@@ -66,4 +111,25 @@ bool SerializeImageBlock(CArchive& ar, CRichChild& object)
         return StoreBlock(ar, object.m_pPicture.get());
     object.m_pPicture = LoadBlock(ar);
     return true;
+}
+
+std::shared_ptr<CxImage> ReadLegacyPicture(CArchive& ar)
+{
+    return CatchAllRefusing<CArchiveException>(EError::ReadLegacyPicture, [&] { return LoadBlock(ar); });
+}
+
+std::shared_ptr<CxImage> ReadFirstVersionPicture(CArchive& ar)
+{
+    return CatchAllRefusing<CArchiveException>(EError::ReadFirstVersionPicture, [&] {
+        const long long size = ReadVariantInteger(ar);
+        if (size > static_cast<long long>(ar.GetRemaining()))
+            throw CArchiveException("a picture of " + std::to_string(size) + " bytes is stored where " +
+                                    std::to_string(ar.GetRemaining()) + " are left");
+        if (size <= 0)
+            return std::shared_ptr<CxImage>();
+        const ByteView data = ar.ReadExactly(size);
+        auto picture = std::make_shared<CxImage>(FindFirstVersionFormat(data));
+        picture->SetEncodedData({data.begin(), data.end()});
+        return picture;
+    });
 }

@@ -83,6 +83,14 @@ public:
     /// The sheet size of page "1", "2" or "3".
     CSize GetPageSize(std::string_view page) const;
 
+    // Paper catalogue editing (ModelPaperEditing.cpp)
+
+    /// Removes a template. Every index that names a later one, the remembered "IndexJewel" and "IndexDVD" too, follows
+    /// it down; one that named the removed template names the first one of its kind instead.
+    void DeleteTemplate(int index);
+    /// The first template of a kind, a new built-in one when there is none.
+    int GetFirstTemplate(int kind) { return FindOrAddTemplate(kind); }
+
     // Undo (ModelUndo.cpp)
 
     /// Opens a step, unless one is open: changes then join that one.

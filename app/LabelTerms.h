@@ -90,6 +90,7 @@ inline constexpr char OneColumn[] = "1 Column";
 inline constexpr char TwoColumns[] = "2 Columns";
 inline constexpr char Table[] = "Table Format";
 inline constexpr char TopAndBottom[] = "Top + Bottom";
+inline constexpr char Bottom[] = "Bottom";
 } // namespace TrackLayout
 
 /// Ends every field of a text. A track is three fields: its number, its title and its time.

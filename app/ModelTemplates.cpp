@@ -72,8 +72,17 @@ void CLabelModel::LoadTemplates()
     const bool intact = CatchAll(EError::LoadTemplates, false, [&] {
         const bool hasCatalogue = !IsFileMissing(cataloguePath);
         if (hasCatalogue)
-            catalogue.Read(ReadWholeFile(cataloguePath).value());
-        if (const auto bytes = ReadWholeFile(additionsPath))
+        {
+            std::string failure;
+            const auto bytes = ReadWholeFile(cataloguePath, CTemplateFile::kMaxFileSize, &failure);
+            if (!bytes)
+            {
+                ShowErrorMessage("The paper templates cannot be read from " + cataloguePath.native() + ". " + failure);
+                return false;
+            }
+            catalogue.Read(*bytes);
+        }
+        if (const auto bytes = ReadWholeFile(additionsPath, CTemplateFile::kMaxFileSize))
         {
             CTemplateFile additions;
             additions.Read(*bytes);
@@ -87,7 +96,9 @@ void CLabelModel::LoadTemplates()
     });
 
     UseTemplates(std::move(catalogue));
-    if (intact && (hasAdditions || IsFileMissing(cataloguePath)) && SaveTemplates() && hasAdditions)
+    // The user has been told once already when the program's folder cannot be used.
+    if (intact && IsProgramFolderUsable() && (hasAdditions || IsFileMissing(cataloguePath)) && SaveTemplates() &&
+        hasAdditions)
     {
         std::error_code ignored;
         std::filesystem::remove(additionsPath, ignored);

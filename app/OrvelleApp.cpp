@@ -11,6 +11,7 @@
 #include "platform/Folders.h"
 #include "platform/Screen.h"
 #include "platform/SettingsKey.h"
+#include "platform/WxConversions.h"
 #include "res/IconIndices.h"
 #include "res/ResourceIds.h"
 
@@ -78,9 +79,14 @@ bool COrvelleApp::InitInstance()
         m_pSplash = new CSplashDlg(m_splashTime);
         m_pSplash->Show();
 
-        SeedProgramFolder();
+        const std::string unusable = SeedProgramFolder();
         m_recentFiles.Load();
         LoadImageLists();
+        if (!unusable.empty())
+            ShowMessage("The folder " + PathToWx(GetProgramFolder()) +
+                            " cannot be used: " + wxString::FromUTF8(unusable) +
+                            "\r\nLabels, paper templates and pictures are not kept there until it can be used.",
+                        kMessageError);
 
         auto* frame = new CMainFrame;
         m_pMainFrame = frame;

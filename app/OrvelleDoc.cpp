@@ -28,6 +28,9 @@ constexpr char kSaveError[] = "Error saving file.";
 constexpr char kSaveTemplateError[] = "Error saving the default file.";
 constexpr char kVersionError[] = "This file cannot be opened because it was created with a newer version of Kestrow "
                                  "Orvelle. \r\n Please open this file with the latest version.";
+constexpr char kUnknownVersionError[] = "This file cannot be opened because it says it is of version %d, and no "
+                                        "version of Kestrow Orvelle writes files of that kind.";
+constexpr char kDamagedOldFile[] = "It is of the oldest format, version %d, and is damaged: %s.";
 
 constexpr int kAnswerYes = 1;
 constexpr int kAnswerNo = 2;
@@ -47,6 +50,15 @@ bool IsDefaultTemplate(const fs::path& path)
 std::string GetFolderSetting(const fs::path& file)
 {
     return file.parent_path() / "";
+}
+
+/// A short text alone would leave the user guessing: the message names the file and tells what is wrong with it.
+wxString DescribeRefusal(const wxString& text, const fs::path& path, const wxString& reason)
+{
+    wxString message = text + "\r\n\r\n" + PathToWx(path);
+    if (!reason.empty())
+        message += "\r\n" + reason;
+    return message;
 }
 } // namespace
 
@@ -158,12 +170,11 @@ void COrvelleDoc::NewDocument(CLabelKind kind, bool useTemplate)
 bool COrvelleDoc::OpenDocumentByPath(const fs::path& path)
 {
     return CatchAll(EError::OpenDocumentByPath, false, [&] {
-        const auto bytes = ReadWholeFile(path);
-        if (bytes)
-            ReadDocument(fs::absolute(path), *bytes);
-        else
-            GetApp().ShowMessage(kOpenError, kMessageError);
-        return bytes.has_value();
+        std::string failure;
+        const auto bytes = ReadWholeFile(path, CDocumentFile::kMaxFileSize, &failure);
+        if (!bytes)
+            GetApp().ShowMessage(DescribeRefusal(kOpenError, fs::absolute(path), wxString::FromUTF8(failure)), kMessageError);
+        return bytes && ReadDocument(fs::absolute(path), *bytes);
     });
 }
 
@@ -182,7 +193,7 @@ void COrvelleDoc::LoadDefaultTemplate(CLabelKind kind)
         // This label stays when the template can be neither made nor read.
         StartBlankLabel(kind);
         const fs::path path = GetProgramFolder() / GetDefaultTemplateName(kind);
-        if (!IsFileMissing(path) || OnFileSaveAsDefaultTemplate())
+        if (!IsFileMissing(path) || (IsProgramFolderUsable() && OnFileSaveAsDefaultTemplate()))
             OpenDocumentByPath(path);
     });
 }
@@ -230,22 +241,32 @@ bool COrvelleDoc::WriteDocument(const fs::path& path, const char* failureMessage
     });
 }
 
-void COrvelleDoc::ReadDocument(const fs::path& path, ByteView bytes)
+bool COrvelleDoc::ReadDocument(const fs::path& path, ByteView bytes)
 {
-    const char* refusal = nullptr;
+    wxString refusal;
     const bool loaded = CatchAll(EError::ReadDocument, false, [&] {
         const wxBusyCursor waitCursor;
         CDocumentFile file;
         try
         {
             file.Read(bytes);
-            refusal = file.IsReadableVersion() ? nullptr : kVersionError;
+            if (file.IsNewerVersion())
+                refusal = DescribeRefusal(kVersionError, path, "");
+            else if (!file.IsReadableVersion())
+                refusal = DescribeRefusal(wxString::Format(kUnknownVersionError, file.m_nVersion), path, "");
         }
-        catch (const CArchiveException&)
+        catch (const CArchiveException& fault)
         {
-            refusal = kOpenError;
+            wxString reason;
+            if (file.m_nVersion < 0)
+                reason = "It is not a Kestrow Orvelle label.";
+            else if (file.IsLegacyVersion())
+                reason = wxString::Format(kDamagedOldFile, file.m_nVersion, fault.what());
+            else
+                reason = "It is damaged: " + wxString::FromUTF8(fault.what()) + ".";
+            refusal = DescribeRefusal(kOpenError, path, reason);
         }
-        if (refusal)
+        if (!refusal.empty())
             return false;
 
         TakeLabel(file, IsDefaultTemplate(path));
@@ -255,11 +276,12 @@ void COrvelleDoc::ReadDocument(const fs::path& path, ByteView bytes)
         return true;
     });
 
-    if (refusal)
+    // A refused file has not touched the label, which stays as it was. One that failed halfway through has.
+    if (!refusal.empty())
         GetApp().ShowMessage(refusal, kMessageError);
-    // A refused file has not touched the label, and one dropped by mistake must not cost the user unsaved work.
-    if (!loaded && !(refusal && m_bModified))
+    else if (!loaded)
         ResetToBlank();
+    return loaded;
 }
 
 void COrvelleDoc::TakeLabel(CDocumentFile& file, bool isTemplate)
@@ -309,9 +331,15 @@ void COrvelleDoc::SetTitle(const std::string& title)
 
 std::optional<fs::path> COrvelleDoc::ChooseDocument(bool save)
 {
-    const std::string folder = m_view.ReadSetting(save ? Setting::SaveFile : Setting::OpenFile);
-    return ChooseFile(&m_frame, {.save = save,
-                                 .folder = folder.empty() ? GetProgramFolder() : fs::path(folder),
-                                 .defaultName = save ? kUntitled : "",
-                                 .filter = kFileFilter});
+    // A label with a file of its own is saved again beside it by default. The program's folder is no place to look
+    // for the user's labels: the dialogs start in the user's documents.
+    const std::string setting = m_view.ReadSetting(save ? Setting::SaveFile : Setting::OpenFile);
+    fs::path folder = setting.empty() ? GetDocumentsFolder() : fs::path(setting);
+    std::string name = save ? kUntitled : "";
+    if (save && HasOwnPath())
+    {
+        folder = m_pathName.parent_path();
+        name = m_pathName.filename();
+    }
+    return ChooseFile(&m_frame, {.save = save, .folder = folder, .defaultName = name, .filter = kFileFilter});
 }

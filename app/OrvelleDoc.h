@@ -35,8 +35,8 @@ public:
 
     /// Starts a label of that kind without asking anything.
     void NewDocument(CLabelKind kind, bool useTemplate);
-    /// Opens a file without asking to save changes. False when the file cannot be opened, which leaves the label as it
-    /// is; a file that opens but cannot be read leaves a blank label, unless there are unsaved changes.
+    /// Opens a file without asking to save changes. False when the file cannot be opened or is refused, which leaves
+    /// the label as it is.
     bool OpenDocumentByPath(const std::filesystem::path& path);
     /// Opens the file named on the command line, or else the default template.
     void OpenStartupDocument();
@@ -50,7 +50,7 @@ public:
 
 private:
     bool WriteDocument(const std::filesystem::path& path, const char* failureMessage);
-    void ReadDocument(const std::filesystem::path& path, ByteView bytes);
+    bool ReadDocument(const std::filesystem::path& path, ByteView bytes);
     void TakeLabel(CDocumentFile& file, bool isTemplate);
     void ShowNewLabel();
 

@@ -2,6 +2,7 @@
 
 #include "platform/Strings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 PrintOptions PrintOptions::Parse(std::string_view text)
@@ -20,14 +21,17 @@ PrintOptions PrintOptions::Parse(std::string_view text)
         options.discPosition = position;
     for (int* bleed : {&options.frontBleed, &options.backBleed, &options.discBleed})
         if (const int value = ParseInt(take(3)); value >= 0)
-            *bleed = value;
+            *bleed = std::min(value, kMaxBleed);
     return options;
 }
 
 std::string PrintOptions::Format() const
 {
+    // Each bleed has three characters in the setting: a wider or negative one would shift the fields after it.
+    const auto bleed = [](int value) { return std::clamp(value, 0, kMaxBleed); };
+    const int position = discPosition >= kDiscTop && discPosition <= kDiscDuplicate ? discPosition : kDiscTop;
     char text[64];
     std::snprintf(text, sizeof text, "%d%d%d%d%d%d%.3d%.3d%.3d", frontBorder, backBorder, discBorder, frontFoldLine,
-                  backFoldLines, discPosition, frontBleed, backBleed, discBleed);
+                  backFoldLines, position, bleed(frontBleed), bleed(backBleed), bleed(discBleed));
     return text;
 }

@@ -10,6 +10,7 @@ struct PrintOptions
     static constexpr int kDiscTop = 1;
     static constexpr int kDiscBottom = 2;
     static constexpr int kDiscDuplicate = 3;
+    static constexpr int kMaxBleed = 999;
 
     bool frontBorder = true;
     bool backBorder = true;

@@ -42,6 +42,7 @@ inline constexpr char BrowseSubfolder[] = "BrowseSubfolder";
 inline constexpr char BrowseDefaultPath[] = "BrowseDefaultPath";
 inline constexpr char BrowseFilter[] = "BrowseFilter";
 inline constexpr char ImageTipOff[] = "bHelpImage";
+inline constexpr char OpenImage[] = "OpenImage";
 inline constexpr char DoubleDiscTipOff[] = "bHelpDoubleDisc";
 inline constexpr char TrackTipOff[] = "bHelpTrack";
 } // namespace Setting

@@ -2,6 +2,7 @@
 
 #include "canvas/OrvelleView.h"
 #include "canvas/TextEdits.h"
+#include "canvas/TextGeometry.h"
 #include "platform/CatchAll.h"
 
 #include <wx/window.h>
@@ -13,11 +14,6 @@ constexpr int kLineBreakWidth = 2;
 constexpr int kEmptyFieldInset = 2;
 constexpr int kColumns = 3;
 
-bool IsVertical(const CRichChild& object)
-{
-    return object.Angle() == TextAngle::Deg90 || object.Angle() == TextAngle::Deg270;
-}
-
 CRect Unite(const CRect& a, const CRect& b)
 {
     if (a == CRect{})
@@ -28,12 +24,12 @@ CRect Unite(const CRect& a, const CRect& b)
 /// A line break has no width; it is shown as a thin bar where the line ends.
 CRect WidenLineBreak(const CRichChild& object, CRect rect)
 {
-    const std::string& angle = object.Angle();
-    if (angle == TextAngle::Deg180)
+    const int escapement = GetEscapement(object.Angle());
+    if (escapement == kEscapementUpsideDown)
         rect.left -= kLineBreakWidth;
-    else if (angle == TextAngle::Deg90)
+    else if (escapement == kEscapementUpward)
         rect.top -= kLineBreakWidth;
-    else if (angle == TextAngle::Deg270)
+    else if (escapement == kEscapementDownward)
         rect.bottom += kLineBreakWidth;
     else
         rect.right = rect.left + kLineBreakWidth;
@@ -141,15 +137,16 @@ void CRichTextEditor::SetCharState(CRichChild& object, CDC& canvas, int index, s
 void CRichTextEditor::DrawCaret(const CRichChild& object, CDC& canvas, const CRect& rect)
 {
     CatchAll(EError::DrawCaret, [&] {
-        const std::string& angle = object.Angle();
-        if (angle == TextAngle::Deg0)
-            canvas.InvertRect({rect.left, rect.top + 1, rect.left + kCaretWidth, rect.bottom});
-        else if (angle == TextAngle::Deg180)
+        // An angle of no known name is laid out upright, so its caret is too.
+        const int escapement = GetEscapement(object.Angle());
+        if (escapement == kEscapementUpsideDown)
             canvas.InvertRect({rect.right - kCaretWidth, rect.top - 1, rect.right, rect.bottom});
-        else if (angle == TextAngle::Deg90)
+        else if (escapement == kEscapementUpward)
             canvas.InvertRect({rect.left + 1, rect.bottom - kCaretWidth, rect.right, rect.bottom});
-        else if (angle == TextAngle::Deg270)
+        else if (escapement == kEscapementDownward)
             canvas.InvertRect({rect.left - 1, rect.top, rect.right, rect.top + kCaretWidth});
+        else
+            canvas.InvertRect({rect.left, rect.top + 1, rect.left + kCaretWidth, rect.bottom});
     });
 }
 
@@ -183,7 +180,7 @@ void CRichTextEditor::DrawTrackCellFrame(const CRichChild& object, CDC& canvas, 
 void CRichTextEditor::InvertCell(const CRichChild& object, CDC& canvas, int row, int column, bool)
 {
     const CCharRange& cell = GetTrackCell(object.m_arrTrackRows[row], column);
-    const bool vertical = IsVertical(object);
+    const bool vertical = IsVerticalText(object);
     CRect line;
     int lineKey = 0;
     const auto flush = [&] {
@@ -255,7 +252,7 @@ CRect CRichTextEditor::GetTableColumns(const CRichChild& object) const
             if (after != CRect{})
                 high = after.*lowEdge;
         };
-        if (IsVertical(object))
+        if (IsVerticalText(object))
             between(band.top, band.bottom, numbers == CRect{} ? all : numbers, times, &CRect::top, &CRect::bottom);
         else
             between(band.left, band.right, numbers == CRect{} ? all : numbers, times, &CRect::left, &CRect::right);

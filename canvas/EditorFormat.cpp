@@ -195,7 +195,11 @@ void CRichTextEditor::ApplyColor(COLORREF color, bool updateScreen)
         std::vector<CColorSlot>& colors = object->m_arrColors;
         step = 2;
         if (object->HasFill())
+        {
             colors.front() = color;
+            step = 4;
+            UncoverFill(*object);
+        }
         else if (colors.size() == object->m_strChars.size())
         {
             const CCharRange selection = GetSelection();
@@ -220,6 +224,56 @@ void CRichTextEditor::ApplyColor(COLORREF color, bool updateScreen)
         if (updateScreen)
             m_view.RedrawObject(object, true);
     });
+}
+
+// A colour under a picture that covers the whole section would never be seen: the picture gives way to it.
+void CRichTextEditor::UncoverFill(CRichChild& object)
+{
+    CObjectArray& objects = m_view.m_arrObjects;
+    const int kind = object.m_strName == ObjectName::FrontInside ? 2 : 1;
+    const std::string section = object.m_strSection;
+    const auto isBackgroundOfSection = [&](std::size_t i, bool anyKind) {
+        return objects[i].IsImage() && objects[i].m_strSection == section &&
+               (anyKind ? objects[i].Background() != 0 : objects[i].Background() == kind);
+    };
+    std::size_t image = 0;
+    while (image < objects.size() && !isBackgroundOfSection(image, false))
+        ++image;
+    if (image == objects.size() || m_view.m_arrSelection.empty() || m_view.m_arrSelection.front() >= image ||
+        !IsCoveredByBackground(object))
+        return;
+
+    const std::string name = object.m_strName;
+    const std::size_t place = m_view.m_arrSelection.front();
+    m_view.m_arrSelection.clear();
+    objects.InsertAt(image, objects.RemoveAt(place));
+    --image;
+
+    std::vector<std::size_t> removed;
+    if (object.IsOnDiscPage() || section != Side::Front)
+        removed.push_back(image);
+    else
+    {
+        std::size_t firstPicture = objects.size();
+        std::size_t firstFill = objects.size();
+        for (std::size_t i = objects.size(); i-- > 0;)
+        {
+            if (isBackgroundOfSection(i, true))
+                firstPicture = i;
+            if (objects[i].HasFill() && objects[i].m_strSection == section)
+                firstFill = i;
+        }
+        for (std::size_t i = objects.size(); firstPicture < firstFill && i-- > 0;)
+            if (isBackgroundOfSection(i, true))
+                removed.push_back(i);
+    }
+    std::ranges::sort(removed, std::greater());
+    for (const std::size_t i : removed)
+    {
+        m_view.RecordUndoChange(UndoKey::PrevRich, &objects[i]);
+        FreeObjectContents(objects.RemoveAt(i));
+    }
+    m_view.SelectObjectByName(name);
 }
 
 CRichTextEditor::CShownFormat CRichTextEditor::FindShownFormat(const CRichChild& object) const

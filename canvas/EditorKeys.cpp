@@ -10,8 +10,6 @@
 #include "platform/CatchAll.h"
 #include "platform/Strings.h"
 
-#include <wx/clipbrd.h>
-
 #include <array>
 #include <wx/event.h>
 #include <wx/utils.h>
@@ -26,12 +24,12 @@ constexpr char kTipTitle[] = " Kestrow Orvelle Tip:";
 
 bool ShowsNumbers(const CRichChild& object)
 {
-    return object.TrackNumbers() == TrackColumns::NumbersAndTimes || object.TrackNumbers() == TrackColumns::Numbers;
+    return ShowsTrackNumbers(object.TrackNumbers());
 }
 
 bool ShowsTimes(const CRichChild& object)
 {
-    return object.TrackNumbers() == TrackColumns::NumbersAndTimes || object.TrackNumbers() == TrackColumns::Times;
+    return ShowsTrackTimes(object.TrackNumbers());
 }
 
 int FirstShownColumn(const CRichChild& object)
@@ -137,8 +135,10 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
             m_bKeyReady = false;
             if (key == 'V')
             {
-                const bool picture = wxTheClipboard->IsSupported(wxDF_BITMAP) ||
-                                     wxTheClipboard->IsSupported(GetApp().m_nClipboardFormat);
+                // The frame knows the clipboard's formats without waiting for the program that holds it.
+                const CMainFrame* frame = GetApp().GetMainFrame();
+                const bool picture = frame && frame->IsCommandAllowed(ID_PASTE_OBJECT) &&
+                                     !(object->HasText() && frame->IsCommandAllowed(ID_PASTE_TEXT));
                 RunCommand(picture ? ID_PASTE_OBJECT : ID_PASTE_TEXT);
             }
             else if (object->IsImage())
@@ -150,6 +150,11 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
         if (down && object->IsImage() && (key == WXK_DELETE || key == WXK_BACK))
         {
             RunCommand(ID_DELETE_OBJECT);
+            return true;
+        }
+        if (down && object->HasFill() && (key == WXK_DELETE || key == WXK_BACK))
+        {
+            RemoveBackground(object, true);
             return true;
         }
         if (!object->HasText())
@@ -178,6 +183,8 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
         const int last = static_cast<int>(object->m_strChars.size()) - 1;
         if (IsArrowKey(key))
         {
+            if (key == WXK_UP || key == WXK_DOWN)
+                LayOutPendingDeletion();
             if (event.ShiftDown())
                 ExtendSelectionByKey(*object, key);
             else
@@ -313,6 +320,8 @@ void CRichTextEditor::ExtendSelectionByKey(CRichChild& object, int key)
         const int count = static_cast<int>(object.m_arrCellRects.size());
         if (selection.first < 0 || selection.last >= count || count == 0)
             return;
+        if (object.m_strType == Kind::Track && ExtendTrackSelection(object, key))
+            return HideAndDraw();
         const int start = selection.first;
         const int end = selection.last;
         bool movesEnd = m_nAnchor <= start;
@@ -337,6 +346,108 @@ void CRichTextEditor::ExtendSelectionByKey(CRichChild& object, int key)
         SetSelection(std::min(fixed, moving), std::max(fixed, moving));
         HideAndDraw();
     });
+}
+
+// Track lists select cell by cell.
+bool CRichTextEditor::ExtendTrackSelection(CRichChild& object, int key)
+{
+    if (object.m_arrTrackRows.empty())
+        BuildTrackRows(object);
+    const std::vector<CTrackRow>& rows = object.m_arrTrackRows;
+    const int rowCount = static_cast<int>(rows.size());
+    const CCharRange selection = GetSelection();
+    if (rowCount == 0 || m_nStartRow < 0 || m_nEndRow >= rowCount || m_nStartRow >= rowCount)
+        return false;
+    const int lastColumn = LastShownColumn(object);
+    const int firstColumn = FirstShownColumn(object);
+
+    if (key == WXK_UP || key == WXK_DOWN)
+    {
+        const CTrackRow& startRow = rows[m_nStartRow];
+        const bool movesStart = m_nAnchor < startRow.number.first || m_nAnchor > startRow.time.last;
+        const int row = (movesStart ? m_nStartRow : m_nEndRow) + (key == WXK_UP ? -1 : 1);
+        const int column = movesStart ? m_nStartColumn : m_nEndColumn;
+        if (row < 0 || row >= rowCount)
+            return true;
+        const CCharRange& cell = GetTrackCell(rows[row], column);
+        const int middle = (cell.first + cell.last) / 2;
+        const int otherRow = movesStart ? m_nEndRow : m_nStartRow;
+        const int otherColumn = movesStart ? m_nEndColumn : m_nStartColumn;
+        if (row == otherRow && column == otherColumn)
+            SetSelection(m_nAnchor, m_nAnchor);
+        else
+            SetSelection(movesStart ? middle : selection.first, movesStart ? selection.last : middle);
+        return true;
+    }
+
+    const bool severalCells = m_nStartRow != m_nEndRow || m_nStartColumn != m_nEndColumn;
+    if (severalCells)
+    {
+        const int anchorRow = FindRow(object, m_nAnchor);
+        const int anchorColumn = anchorRow >= 0 ? FindTrackColumn(rows[anchorRow], m_nAnchor) : 0;
+        const bool anchorAtEnd = anchorRow >= 0 && GetTrackCell(rows[anchorRow], anchorColumn).last == selection.last;
+        int row = anchorAtEnd ? m_nStartRow : m_nEndRow;
+        int column = anchorAtEnd ? m_nStartColumn : m_nEndColumn;
+        if (anchorAtEnd && key == WXK_RIGHT && ++column > m_nEndColumn)
+        {
+            column = firstColumn;
+            ++row;
+        }
+        else if (!anchorAtEnd && key == WXK_RIGHT && ++column > lastColumn)
+        {
+            column = m_nStartColumn;
+            ++row;
+        }
+        else if (anchorAtEnd && key == WXK_LEFT && --column < 1)
+        {
+            column = m_nEndColumn;
+            --row;
+        }
+        else if (!anchorAtEnd && key == WXK_LEFT && --column < m_nStartColumn)
+        {
+            column = lastColumn;
+            --row;
+        }
+        if (row < 0 || row >= rowCount)
+            return true;
+        const CCharRange& cell = GetTrackCell(rows[row], column);
+        int start = anchorAtEnd ? cell.first : selection.first;
+        int end = anchorAtEnd ? selection.last : cell.last;
+        if (start > end)
+            std::swap(start, end);
+        SetSelection(start, end);
+        if (m_nStartRow == m_nEndRow && m_nStartColumn == m_nEndColumn)
+            m_nAnchor = key == WXK_RIGHT ? GetSelection().last : GetSelection().first;
+        return true;
+    }
+
+    int start = selection.first;
+    int end = selection.last;
+    const int count = static_cast<int>(object.m_strChars.size());
+    const CTrackRow& row = rows[m_nEndRow];
+    if (key == WXK_RIGHT)
+    {
+        const int fieldEnd = lastColumn == 3 ? row.time.last : row.title.last;
+        if (end + 1 > fieldEnd && m_nEndRow + 1 < rowCount)
+            end = GetTrackCell(rows[m_nEndRow + 1], m_nEndColumn).first;
+        if (m_nAnchor == selection.last && start < end)
+            start = std::min(start + 1, count - 1);
+        else
+            end = std::min(end + 1, count - 1);
+    }
+    else
+    {
+        const CTrackRow& first = rows[m_nStartRow];
+        const int fieldStart = firstColumn == 1 ? first.number.first : first.title.first;
+        if (start - 1 < fieldStart && m_nStartRow > 0)
+            start = GetTrackCell(rows[m_nStartRow - 1], m_nStartColumn).last;
+        if (m_nAnchor == selection.last)
+            start = std::max(start - 1, 0);
+        else
+            end = std::max(end - 1, start);
+    }
+    SetSelection(start, end);
+    return true;
 }
 
 void CRichTextEditor::NextTrackCell(CRichChild& object)

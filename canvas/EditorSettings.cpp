@@ -50,11 +50,7 @@ CLabelDim::Place GetPresetPlace(std::string_view layout, const CRichChild& disc)
 
 bool IsColumnShown(std::string_view numbering, int column)
 {
-    if (column == 1)
-        return numbering == TrackColumns::NumbersAndTimes || numbering == TrackColumns::Numbers;
-    if (column == 3)
-        return numbering == TrackColumns::NumbersAndTimes || numbering == TrackColumns::Times;
-    return true;
+    return column == 1 ? ShowsTrackNumbers(numbering) : column != 3 || ShowsTrackTimes(numbering);
 }
 } // namespace
 

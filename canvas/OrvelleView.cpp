@@ -6,6 +6,7 @@
 #include "canvas/CanvasSizing.h"
 #include "canvas/TimerIds.h"
 #include "canvas/TrackRows.h"
+#include "dialogs/ReadCdDlg.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/Image.h"
@@ -56,11 +57,14 @@ COrvelleView::COrvelleView(CMainFrame& frame)
     Bind(wxEVT_KEY_DOWN, &COrvelleView::PreTranslateMessage, this);
     Bind(wxEVT_KEY_UP, &COrvelleView::PreTranslateMessage, this);
     Bind(wxEVT_CHAR, &COrvelleView::PreTranslateMessage, this);
+    Bind(wxEVT_MOUSEWHEEL, &COrvelleView::OnMouseWheel, this);
     for (const auto& type :
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
         Bind(type, &COrvelleView::OnScroll, this);
+    BindMouse();
     AddCommands();
+    AddPaperCommands();
 }
 
 COrvelleView::~COrvelleView()
@@ -85,8 +89,21 @@ void COrvelleView::AddCommands()
     };
     for (const auto& [id, handler] : commands)
         m_frame.AddCommand(id, std::bind_front(handler, this));
+    const std::pair<ECommandId, void (COrvelleView::*)()> editing[] = {
+        {ID_DELETE_OBJECT, &COrvelleView::OnDeleteObject},   {ID_CENTER_HORZ, &COrvelleView::OnCenterHorizontally},
+        {ID_CENTER_VERT, &COrvelleView::OnCenterVertically}, {ID_CUT_TEXT, &COrvelleView::OnCutText},
+        {ID_COPY_TEXT, &COrvelleView::OnCopyText},           {ID_PASTE_TEXT, &COrvelleView::OnPasteText},
+        {ID_CUT_OBJECT, &COrvelleView::OnCutObject},         {ID_PASTE_OBJECT, &COrvelleView::OnPasteObject},
+    };
+    for (const auto& [id, handler] : editing)
+        m_frame.AddCommand(id, std::bind_front(handler, this));
+    m_frame.AddCommand(ID_COPY_OBJECT, [this] { OnCopyObject(); });
+    m_frame.AddInsertCommands([this](const std::string& kind) { InsertObject(kind); });
     m_frame.AddCommand(ID_UNDO, [this] { CatchAll(EError::Undo, [&] { ApplyUndoStep(false); }); });
     m_frame.AddCommand(ID_REDO, [this] { CatchAll(EError::Redo, [&] { ApplyUndoStep(true); }); });
+    m_frame.AddCommand(ID_FILE_PRINT, [this] { OnFilePrintCommand(); });
+    m_frame.AddCommand(ID_PRINT_PREVIEW, [this] { OnPrintPreview(); });
+    m_frame.AddCommand(ID_PRINTER_CALIBRATION, [this] { OnPrinterCalibration(); });
 }
 
 bool COrvelleView::OnInitialUpdate()
@@ -187,7 +204,9 @@ void COrvelleView::FirstShow()
         {
             m_bFirstRun = false;
             Refresh(false);
-            GetApp().m_help.ShowContext(CHelpViewer::kFirstContext);
+            // Made in the same pass as the main window's maximising, the help window's bars would be laid out
+            // before they have a size.
+            CallAfter([] { GetApp().m_help.ShowContext(CHelpViewer::kFirstContext); });
             // Only its presence is ever tested.
             SaveSetting(SettingType::Number, Setting::HelpScreen, "0");
         }
@@ -199,6 +218,11 @@ void COrvelleView::ResetView()
     CatchAll(EError::ResetView, [&] {
         m_editor.Reset();
         StopSelectionTimer();
+        if (HasCapture())
+            ReleaseMouse();
+        m_bDragging = false;
+        m_strDragMode.clear();
+        m_rcTracker = {};
         m_arrHitScan.clear();
         m_arrHitCandidates.clear();
         m_frame.m_nTargetDisc = 1;
@@ -261,9 +285,10 @@ void COrvelleView::ApplyUndoStep(bool redo)
 void COrvelleView::OnReadCd()
 {
     CatchAll(EError::ReadCd, [&] {
-        GetApp().ShowMessage(m_frame.m_nCdDriveCount == 0 ? "There are no CD-ROM drives attached to your system."
-                                                          : "This version cannot fill a label from a disc yet.",
-                             kMessageWarning);
+        if (m_frame.m_nCdDriveCount == 0)
+            GetApp().ShowMessage("There are no CD-ROM drives attached to your system.", kMessageWarning);
+        else
+            CReadCdDlg(m_frame).DoModal();
     });
 }
 
@@ -279,6 +304,8 @@ void COrvelleView::OnTimer(wxTimerEvent& event)
             RedrawObject(nullptr, false);
         else if (event.GetId() == IDT_SELECTION)
             OnSelectionTick();
+        else if (event.GetId() == IDT_CONTEXTPOINT)
+            m_ptContextMenu = {-1, -1};
         else if (event.GetId() == IDT_STARTUP && !GetApp().IsSplashVisible())
         {
             m_timerStartup.Stop();

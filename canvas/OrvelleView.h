@@ -2,16 +2,20 @@
 
 #include "app/LabelModel.h"
 #include "canvas/RichTextEditor.h"
+#include "canvas/TimerIds.h"
 #include "canvas/ViewTransform.h"
 #include "platform/Canvas.h"
 #include "platform/DefaultPrinter.h"
 #include "platform/Region.h"
 
 #include <array>
+#include <optional>
+#include <filesystem>
 #include <wx/timer.h>
 #include <wx/window.h>
 
 class CMainFrame;
+struct CPrintRequest;
 class CStoredSettings;
 
 enum ERenderMode : int
@@ -88,6 +92,14 @@ public:
     void OnShowDisc1() { GoToSide(Side::Disc1, EError::ShowDisc1); }
     void OnShowDisc2() { GoToSide(Side::Disc2, EError::ShowDisc2); }
 
+    // Scroll steps (ViewZoom.cpp)
+
+    CSize GetScrollSize() const { return m_sizeScroll; }
+    /// A line and a page of the scroll bars, as a scroll view has them by default: a line is a tenth of a page, a page
+    /// a tenth of the whole.
+    CSize GetScrollLineSize() const;
+    CSize GetScrollPageSize() const;
+
     // Selection (ViewSelection.cpp)
 
     /// The resize handles around the current object, in the order of m_rcHandles. The mouse takes them as drag modes.
@@ -147,6 +159,94 @@ public:
                         ETileSource source = ETileSource::Windows) const;
     /// Inverts the edge of a section (null: the current object) for a moment.
     void FlashSection(const CRichChild* object = nullptr);
+
+    // Paper, units and grid dialogs (ViewPaperDialogs.cpp)
+
+    void OnChangeLabelPaper();
+    void OnUnits();
+    void OnGridSize();
+
+    // Printing (ViewPrinting.cpp)
+
+    void OnFilePrintCommand();
+    void OnPrintPreview();
+    /// Prints the sheet from which the user reads the calibration offsets.
+    void OnPrinterCalibration();
+    /// Runs the print dialog. Nothing when there is nothing to print or the user cancelled.
+    std::optional<CPrintRequest> OnPreparePrinting();
+    /// Draws sheet 1 (the discs), 2 or 3 (the case) in label units onto a DC whose corner is the paper's. A preview
+    /// shows every label, on the printable area, without calibration.
+    void OnPrint(CDC& dc, int sheet, bool preview);
+    void OnEndPrinting();
+    void OnEndPrintPreview();
+    void PrintCalibrationSheet(CDC& dc, int sheet);
+    /// The print dialog's picture of a sheet, in label units: its labels in white on the paper, with the borders,
+    /// fold lines and disc outlines that the options ask for. Of the discs' artwork only disc `onlyDisc` shows,
+    /// unless that is 0.
+    void DrawSheetPicture(CDC& dc, int sheet, int onlyDisc);
+    /// Sends the sheets where the request says. False when it failed, which has been shown.
+    bool PrintSheets(const CPrintRequest& request);
+
+    bool m_bCalibrationPrint = false;
+    // Mouse editing (ViewMouse.cpp)
+
+    /// Passed in place of the mouse buttons by a press of the right button: select, but neither capture nor drag.
+    static constexpr int kRightButtonPress = 999;
+    /// The smallest an object can be dragged to, in label units.
+    static constexpr int kMinObjectSize = 100;
+
+    /// Corrects a frame dragged in client pixels in place, by the drag mode now in force.
+    void ConstrainTracker(const CRichChild& object, CRect& tracker) const;
+    /// Shrinks a width and height to the proportions of the object's picture; false, and both kept, when the picture
+    /// cannot say. With `pixels` the two are client pixels, otherwise label units.
+    bool FitAspectRatio(const CRichChild& object, int& width, int& height, bool pixels) const;
+    /// Makes the section nearest to a rectangle in label units the current side.
+    void NearestSection(const CRect& rect);
+    /// Renders again only where an object was (page pixels) and is now, in its section's canvas.
+    void RenderMovedObject(const CRichChild& object, const CRect& before);
+
+    /// What a press of the left button does now: empty (select), "Move", "Select" or a handle's name.
+    std::string m_strDragMode;
+    CPoint m_ptDragStart;
+    CPoint m_ptDragLast;
+    /// The rubber band now shown, in client pixels; empty when none.
+    CRect m_rcTracker;
+    bool m_bDragging = false;
+    bool m_bDoubleClick = false;
+    bool m_bContextMenuOpen = false;
+    /// In screen pixels; (-1, -1) when none is remembered.
+    CPoint m_ptContextMenu{-1, -1};
+
+    // Object commands (ViewObjects.cpp)
+
+    void InsertObject(const std::string& kind);
+    /// Builds a Text object, or a Track object when the name begins with "Track". Null when nothing was added.
+    CRichChild* AddTextObject(std::string name, CRect rect, bool select);
+    /// Builds a picture from a file. Null, after telling the user, when the file is no picture.
+    CRichChild* AddImageObject(CRect rect, const std::filesystem::path& path, bool background);
+    /// Readies a decoded picture for an object, or tells the user why it cannot be one.
+    bool LoadObjectImage(CxImage& picture, const std::filesystem::path& path);
+    void MakeUniqueName(std::string& name) const;
+    void MakeNumberedName(std::string& name) const;
+    /// Places a rectangle that starts at (0, 0) near the middle of the current side.
+    void PlaceNewObject(CRect& rect, bool limitWidth);
+    void OnDeleteObject();
+    void OnCenterHorizontally();
+    void OnCenterVertically();
+    void CenterObject(bool horizontal);
+
+    // Clipboard (ViewClipboard.cpp)
+
+    void OnCutText();
+    void OnCopyText();
+    void OnPasteText();
+    void OnCutObject();
+    /// False when nothing went onto the clipboard.
+    bool OnCopyObject();
+    void OnPasteObject();
+    void OnCopyGalleryImage();
+    /// The path of the picture whose gallery menu is open.
+    std::filesystem::path m_strGalleryImagePath;
 
     CRichTextEditor m_editor{*this};
 
@@ -217,6 +317,7 @@ private:
     bool CreateCanvases();
     void InitPageMetrics();
     void AddCommands();
+    void AddPaperCommands();
     void OnTimer(wxTimerEvent& event);
     void PreTranslateMessage(wxKeyEvent& event);
     void OnSettingChange(const std::optional<CPrintableAreas>& areas);
@@ -232,6 +333,11 @@ private:
     CSize GetFittingArea() const;
     CPoint GetClientCenter() const;
     void ScrollToCenter(CPoint labelPoint);
+
+    // Mouse wheel (ViewZoom.cpp)
+    void OnMouseWheel(wxMouseEvent& event);
+    /// The rotation of a smoothly turning wheel that does not make a whole line yet.
+    int m_nWheelRemainder = 0;
 
     void SetSelectionCommandStates(const CRichChild& object);
     /// The name of the smallest object under a client point that the scan has not found yet; empty when none is left.
@@ -261,7 +367,43 @@ private:
     void PaintTextGuides(CDC& dc);
     CRect GetFlashRect(const CRichChild& object) const;
 
+    void PrintSection(CDC& dc, const CRichChild& section, CPoint offset);
+    void PrintCover(CDC& dc, const CRichChild& cover, int bleed, bool preview, const CRect& printable);
+    void PrintDisc(CDC& dc, const CRichChild& disc, const CRichChild& place, bool preview, const CRect& printable);
+
     CMainFrame& m_frame;
+
+    // Mouse editing (ViewMouse.cpp)
+    void BindMouse();
+    void OnSetCursor(wxSetCursorEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    /// Whether a press is the second of a double click, whichever way the toolkit delivers it.
+    bool IsSecondPress(const wxMouseEvent& event);
+    void PressAt(CPoint point, int flags);
+    void DragTo(CPoint point);
+    void CommitDrag();
+    /// The current side's section, after making the section nearest to a rectangle that misses it the current side.
+    const CRichChild* FindSectionFor(const CRect& rect);
+    void EndDrag(bool commit);
+    /// The drag mode and cursor for the mouse at a client point, over the current object.
+    std::string FindDragMode(CPoint point, wxStockCursor& cursor) const;
+    void SetTracker(const CRect& tracker);
+    void PaintTracker(CDC& dc);
+    /// Snaps the edges of a client frame that the drag mode moves to the grid, in label units.
+    CRect SnapTracker(const CRect& frame, bool moving);
+    /// The tracker in label units, exactly as snapped.
+    CRect m_rcTrackerUnits;
+    long m_nLastPressTime = 0;
+    CPoint m_ptLastPress{-1000, -1000};
+    bool m_bSecondPressHandled = false;
+    wxTimer m_timerContextPoint{this, IDT_CONTEXTPOINT};
+
     CDefaultPrinterQuery m_printerQuery;
     wxTimer m_timerStartup;
     wxTimer m_timerRedraw;

@@ -3,6 +3,7 @@
 #include "app/OrvelleApp.h"
 #include "canvas/OrvelleView.h"
 #include "canvas/TextEdits.h"
+#include "canvas/TextGeometry.h"
 #include "canvas/TimerIds.h"
 #include "canvas/TrackRows.h"
 #include "frame/MainFrame.h"
@@ -13,6 +14,7 @@
 #include <wx/utils.h>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -20,11 +22,6 @@ constexpr int kCaretBlinkMilliseconds = 500;
 constexpr int kTrackTipMilliseconds = 100;
 /// Points further than this from every character hit none.
 constexpr int kMaxHitDistance = 2000;
-
-bool IsVertical(const CRichChild& object)
-{
-    return object.Angle() == TextAngle::Deg90 || object.Angle() == TextAngle::Deg270;
-}
 
 CPoint CenterOf(const CRect& rect)
 {
@@ -153,7 +150,7 @@ int CRichTextEditor::HitTest(int x, int y, bool client)
         if (!object || !object->HasText() || object->m_arrCellRects.empty() ||
             object->m_arrCellRects.size() != object->m_strChars.size())
             return 0;
-        const bool vertical = IsVertical(*object);
+        const bool vertical = IsVerticalText(*object);
         const CPoint point = ToCanvas(*object, {x, y}, client);
         const int count = static_cast<int>(object->m_arrCellRects.size());
         std::vector<CRect> rects(count);
@@ -248,6 +245,7 @@ void CRichTextEditor::BeginSelectAt(CRichChild& object, CPoint client, int mouse
 {
     CatchAll(EError::BeginSelectAt, [&] {
         InsertPendingText();
+        LayOutPendingDeletion();
         if (&object != CurrentLabelObject() || !object.HasText())
             return;
         m_nCaretColumnX = -1;
@@ -403,6 +401,13 @@ void CRichTextEditor::Relayout(bool wholeGroup, bool updateScreen)
         if (m_bTrackTipPending)
             m_timerTrackTip.StartOnce(kTrackTipMilliseconds);
     });
+}
+
+// A point or a line up or down is found among the characters of the new layout.
+void CRichTextEditor::LayOutPendingDeletion()
+{
+    if (std::exchange(GetApp().m_bRelayoutPending, false))
+        Relayout(true, true);
 }
 
 void CRichTextEditor::StartCaretTimer()

@@ -138,6 +138,25 @@ public:
     /// Shows a disc's margin ring for a moment, unless the guides show it anyway.
     void FlashTextMargin(const CRichChild& disc);
 
+    // Placement (EditorPlacement.cpp). A null object means the current one.
+
+    /// Puts a picture above everything; a background becomes an ordinary picture near the middle of its section.
+    void BringToFront(CRichChild* image);
+    /// Makes a picture the background of its section, or of the inside of a folded front cover, in place of the one
+    /// there.
+    void SetAsBackground(CRichChild* image, bool updateScreen);
+    /// Deletes the background of the object's section and whitens the section.
+    void RemoveBackground(CRichChild* object, bool updateScreen);
+    /// Whether a background picture covers a Cover or Boundary object.
+    bool IsCoveredByBackground(const CRichChild& object) const;
+    /// For the current picture. A picture whose proportions cannot be had stays unlocked.
+    void SetAspectRatioLock(bool lock, bool updateScreen);
+    /// 1 puts Disc 1 on top, 2 at the bottom, 3 leaves both, 4 swaps them. One undo step.
+    void SetDiscPosition(int mode, bool updateScreen, bool showSide);
+
+    /// Which characters of the current object the selection covers: in a block of track cells only those of its
+    /// columns, as they are drawn selected, whatever the canvas shows now.
+    std::vector<bool> GetSelectedChars(const CRichChild& object) const;
     const std::vector<std::uint16_t>& GetCharStates() const { return m_arrCharStates; }
     bool IsKeyReady() const { return m_bKeyReady; }
     bool IsCaretTimerRunning() const { return m_timerCaret.IsRunning(); }
@@ -161,19 +180,20 @@ private:
     void InvertCell(const CRichChild& object, CDC& canvas, int row, int column, bool tableLayout);
     void OutlineEmptyFields(const CRichChild& object, CDC& canvas, int row, int column);
     void HideAndDraw();
+    void LayOutPendingDeletion();
 
     /// Each object of the view's selection, the current one first.
     std::vector<CRichChild*> GetEditedObjects() const;
     void RecordTextChange(const CRichChild& object, bool before);
     void InsertNewTrack(CRichChild& current, int row);
     void WriteBackLinkedText(const CRichChild& object);
-    void ExtendTrackSelection(CRichChild& object, int key);
+    /// Shift with an arrow key in a track list. False when the rows do not allow it.
+    bool ExtendTrackSelection(CRichChild& object, int key);
     /// Applies a change of the font records to the caret's object or to the selected runs.
     void ApplyToFormats(const std::function<void(LOGFONT&)>& change);
     CShownFormat FindShownFormat(const CRichChild& object) const;
-    /// Which characters the selection covers: in a block of track cells only those of its columns.
-    std::vector<bool> GetSelectedChars(const CRichChild& object) const;
     void Align(std::string_view alignment, bool updateToolbar);
+    void UncoverFill(CRichChild& object);
 
     COrvelleView& m_view;
 

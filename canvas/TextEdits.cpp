@@ -46,6 +46,21 @@ std::optional<COLORREF> ColorAt(const CRichChild& object, int index)
     return std::nullopt;
 }
 
+bool ShowsTrackNumbers(std::string_view numbering)
+{
+    return numbering == TrackColumns::NumbersAndTimes || numbering == TrackColumns::Numbers;
+}
+
+bool ShowsTrackTimes(std::string_view numbering)
+{
+    return numbering == TrackColumns::NumbersAndTimes || numbering == TrackColumns::Times;
+}
+
+bool IsVerticalText(const CRichChild& object)
+{
+    return object.Angle() == TextAngle::Deg90 || object.Angle() == TextAngle::Deg270;
+}
+
 const CCharRange& GetTrackCell(const CTrackRow& row, int column)
 {
     return column == 1 ? row.number : column == 3 ? row.time : row.title;

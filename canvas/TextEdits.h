@@ -16,6 +16,13 @@ const LOGFONT* FormatAt(const CRichChild& object, int index);
 /// The same for colour records, for any object but a page or a picture.
 std::optional<COLORREF> ColorAt(const CRichChild& object, int index);
 
+/// Which columns of a track list a numbering shows; the titles are always shown.
+bool ShowsTrackNumbers(std::string_view numbering);
+bool ShowsTrackTimes(std::string_view numbering);
+
+/// Whether the lines of a text run up or down the label.
+bool IsVerticalText(const CRichChild& object);
+
 /// The field of a track by its column: 1 number, 2 title, 3 time.
 const CCharRange& GetTrackCell(const CTrackRow& row, int column);
 /// The column of the field that holds a character; 0 when the row does not hold it.

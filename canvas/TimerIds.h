@@ -16,9 +16,20 @@ enum ETimerId
     IDT_FONT_SIZE_FITTED = 1083,
     /// Takes a flashed text-margin ring off its canvas.
     IDT_RERENDER = 1086,
+    /// Forgets where the view's context menu was opened.
+    IDT_CONTEXTPOINT = 1090,
     /// Moves the dashes of the selection border on.
     IDT_SELECTION = 1121,
 };
 
 /// How long a flash stays on the screen.
 inline constexpr int kFlashMilliseconds = 700;
+
+// Disc lookup dialogs
+enum EDiscTimerId
+{
+    /// Polls the fetch of the freedb server list.
+    IDT_SERVER_LIST = 1093,
+    /// Polls the scan of the disc in a drive.
+    IDT_READ_CD = 1119,
+};

@@ -186,3 +186,41 @@ void COrvelleView::ScrollToCenter(CPoint labelPoint)
 {
     ScrollTo(m_ptScroll + LabelSizeToPixels(labelPoint, true, true) - GetClientCenter());
 }
+
+CSize COrvelleView::GetScrollPageSize() const
+{
+    return {std::max(m_sizeScroll.cx / 10, 1), std::max(m_sizeScroll.cy / 10, 1)};
+}
+
+CSize COrvelleView::GetScrollLineSize() const
+{
+    const CSize page = GetScrollPageSize();
+    return {std::max(page.cx / 10, 1), std::max(page.cy / 10, 1)};
+}
+
+void COrvelleView::OnMouseWheel(wxMouseEvent& event)
+{
+    // Left to the toolkit, a notch would move the bar by its step of one pixel.
+    const CSize client = GetClientBounds().Size();
+    const bool canScrollVert = m_sizeScroll.cy > client.cy;
+    const bool canScrollHorz = m_sizeScroll.cx > client.cx;
+    // As a scroll view does: the wheel scrolls up and down, or sideways when only that is possible.
+    const bool horizontal =
+        event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? canScrollHorz : !canScrollVert && canScrollHorz;
+    if (!horizontal && !canScrollVert)
+        return;
+
+    const int delta = std::max(event.GetWheelDelta(), 1);
+    m_nWheelRemainder += event.GetWheelRotation() * std::max(event.GetLinesPerAction(), 1);
+    const int lines = m_nWheelRemainder / delta;
+    m_nWheelRemainder %= delta;
+    if (lines == 0)
+        return;
+
+    const int line = horizontal ? GetScrollLineSize().cx : GetScrollLineSize().cy;
+    const int page = horizontal ? GetScrollPageSize().cx : GetScrollPageSize().cy;
+    // Turning the wheel away from the user moves up the page; a sideways wheel turned right moves to the right.
+    const int sign = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? 1 : -1;
+    const int distance = sign * std::clamp(lines * line, -page, page);
+    ScrollTo(m_ptScroll + (horizontal ? CPoint{distance, 0} : CPoint{0, distance}));
+}

@@ -2,6 +2,7 @@
 
 #include "app/OrvelleApp.h"
 #include "platform/CatchAll.h"
+#include "platform/Shell.h"
 #include "res/ResourceIds.h"
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : CSkinDialog(parent, " About Kestrow Orvelle", DialogUnits(190, 100))
@@ -22,7 +23,13 @@ void CAboutDlg::OnInitDialog()
     link->SetIconIds(IDI_APPLICATION);
     link->SetCursorId(IDC_HAND);
     link->SetTooltipText(kMakerWebAddress);
-    link->SetUrl(kMakerWebAddress);
+    // The button would open the link as well, but could not tell the user that nothing can show it.
+    link->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+        if (!OpenLink(kMakerWebAddress))
+            GetApp().ShowMessage(wxString("No web browser could be started to show ") + kMakerWebAddress +
+                                     ".\r\nInstall one, or open the address in a browser of another computer.",
+                                 kMessageWarning);
+    });
 
     AddOKButton(DialogUnits(70, 78, 50, 14))->SetFocus();
 }

@@ -17,6 +17,8 @@ public:
     int GetDriveCount() const { return static_cast<int>(m_arrDrives.size()); }
     /// The drive's device node; empty when there is no such drive.
     std::string GetDriveLetter(int drive) const;
+    /// How the drives are found and opened, for a scan that makes its own drive object.
+    const CCdSystem& GetSystem() const { return m_system; }
 
     // These two may wait for the drive for many seconds.
 

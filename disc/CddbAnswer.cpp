@@ -31,6 +31,9 @@ void CCddbAnswer::Close()
         m_result = ECddbResult::NoAnswer;
     if (!m_result)
         EndLine();
+    // A list is whole only with its terminator; the connection may have been cut anywhere before it.
+    if (!m_result && m_expecting == EExpecting::ListLine)
+        m_result = ECddbResult::NoAnswer;
     m_result = m_result.value_or(ECddbResult::Done);
 }
 

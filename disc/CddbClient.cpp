@@ -137,7 +137,7 @@ ECddbResult CCddbClient::Request(const CCddbSite& server, std::string_view comma
 {
     const std::string line =
         "GET " + server.m_strPath + "?cmd=" + std::string(command) + '&' + GetHelloString() + " HTTP/1.0\r\n\r\n";
-    CCddbSocket socket(m_timeOut, m_stop);
+    CCddbSocket socket(m_timeOut, m_stop, std::chrono::steady_clock::now() + m_deadline);
     ECddbResult result = Connect(socket, server, connectAttempts);
     if (result == ECddbResult::Done)
         result = socket.Send(line) ? ReceiveUntil(socket, body) : ECddbResult::SendFailed;

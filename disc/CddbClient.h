@@ -11,14 +11,17 @@
 class CCddbSocket;
 
 /// Speaks the CDDB protocol over HTTP. Every request blocks its thread until it is answered, the server has been silent
-/// for the length of the time-out, or a stop is requested.
+/// for the length of the time-out, the request has lasted its deadline, or a stop is requested.
 class CCddbClient
 {
 public:
     static constexpr std::chrono::seconds kTimeOut{20};
+    /// A server that sends a byte now and then is never silent for long, so a request has a limit of its own too.
+    static constexpr std::chrono::seconds kDeadline{60};
 
-    explicit CCddbClient(std::stop_token stop = {}, std::chrono::milliseconds timeOut = kTimeOut)
-        : m_stop(std::move(stop)), m_timeOut(timeOut)
+    explicit CCddbClient(std::stop_token stop = {}, std::chrono::milliseconds timeOut = kTimeOut,
+                         std::chrono::milliseconds deadline = kDeadline)
+        : m_stop(std::move(stop)), m_timeOut(timeOut), m_deadline(deadline)
     {
     }
 
@@ -49,4 +52,5 @@ private:
 
     std::stop_token m_stop;
     std::chrono::milliseconds m_timeOut;
+    std::chrono::milliseconds m_deadline;
 };

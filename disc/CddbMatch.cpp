@@ -20,7 +20,7 @@ std::optional<CCddbMatch> CCddbMatch::Parse(std::string_view line)
 {
     CCddbMatch match;
     match.m_strCategory = TakeWord(line);
-    const std::optional<std::uint32_t> discId = ParseDiscId(TakeWord(line));
+    const std::optional<std::uint32_t> discId = ParseDiscIdWord(TakeWord(line));
     if (!match.HasValidCategory() || !discId || line.empty())
         return std::nullopt;
     match.m_nDiscId = *discId;

@@ -6,8 +6,53 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+
+namespace
+{
+constexpr std::size_t kId3v2HeaderSize = 10;
+constexpr std::uint8_t kId3v2FooterFlag = 0x10;
+/// No file of a disc has more frames; a walk that claims more is going round in circles.
+constexpr std::int64_t kMaxFrames = 100'000'000;
+
+/// The size of the ID3v2 tag that a file starts with, header and footer included; 0 without one.
+std::int64_t GetId3v2Size(ByteView start)
+{
+    if (start.size() < kId3v2HeaderSize || AsText(start.first(3)) != "ID3" || start[3] == 0xFF || start[4] == 0xFF)
+        return 0;
+    std::int64_t size = 0;
+    for (std::size_t i = 6; i < kId3v2HeaderSize; ++i)
+    {
+        if (start[i] & 0x80)
+            return 0;
+        size = (size << 7) | start[i];
+    }
+    return static_cast<std::int64_t>(kId3v2HeaderSize) + size + ((start[5] & kId3v2FooterFlag) ? 10 : 0);
+}
+
+std::string FormatSeconds(std::int64_t seconds)
+{
+    if (seconds <= 0)
+        return {};
+    const std::int64_t rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+bool ReadAt(int file, std::int64_t offset, std::span<std::uint8_t> bytes)
+{
+    std::size_t size = 0;
+    while (size < bytes.size())
+    {
+        const ssize_t got = TEMP_FAILURE_RETRY(pread(file, bytes.data() + size, bytes.size() - size, offset + size));
+        if (got <= 0)
+            return false;
+        size += got;
+    }
+    return true;
+}
+} // namespace
 
 std::string CMp3Header::GetDuration(const std::filesystem::path& path)
 {
@@ -17,26 +62,40 @@ std::string CMp3Header::GetDuration(const std::filesystem::path& path)
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
 
-    Bytes start(std::min<std::uint64_t>(status.st_size, kReadLimit));
-    std::size_t size = 0;
-    while (size < start.size())
-    {
-        const ssize_t got = TEMP_FAILURE_RETRY(read(file.Get(), start.data() + size, start.size() - size));
-        if (got <= 0)
-            break;
-        size += got;
-    }
-    start.resize(size);
-    return GetDuration(start, status.st_size);
+    std::uint8_t tagHeader[kId3v2HeaderSize] = {};
+    const std::int64_t tagSize = ReadAt(file.Get(), 0, tagHeader) ? GetId3v2Size(tagHeader) : 0;
+    const std::int64_t audioSize = status.st_size - tagSize;
+    if (audioSize <= 0)
+        return {};
+    Bytes start(std::min<std::uint64_t>(audioSize, kReadLimit));
+    if (!ReadAt(file.Get(), tagSize, start))
+        return {};
+    return ReadAudio(start, audioSize, [&](std::int64_t offset, std::span<std::uint8_t, 4> bytes) {
+        return ReadAt(file.Get(), tagSize + offset, bytes);
+    });
 }
 
 std::string CMp3Header::GetDuration(ByteView start, std::int64_t fileSize)
+{
+    const std::int64_t tagSize = GetId3v2Size(start);
+    if (tagSize >= std::ssize(start) || tagSize >= fileSize)
+        return {};
+    const ByteView audio = start.subspan(static_cast<std::size_t>(tagSize));
+    return ReadAudio(audio, fileSize - tagSize, [&](std::int64_t offset, std::span<std::uint8_t, 4> bytes) {
+        if (offset < 0 || offset + 4 > std::ssize(audio))
+            return false;
+        std::copy_n(audio.begin() + offset, 4, bytes.begin());
+        return true;
+    });
+}
+
+std::string CMp3Header::ReadAudio(ByteView start, std::int64_t audioSize, const FrameSource& source)
 {
     // One reader serves a whole disc, so nothing of the previous file may stay.
     m_nHeader = 0;
     m_nFrameCount = -1;
     m_bXing = 0;
-    m_nFileSize = fileSize;
+    m_nFileSize = audioSize;
 
     std::size_t position = 0;
     for (;; ++position)
@@ -52,14 +111,52 @@ std::string CMp3Header::GetDuration(ByteView start, std::int64_t fileSize)
     if (xing + 12 <= start.size())
         ReadXing(start.subspan(xing, 12));
 
+    if (m_bXing)
+    {
+        // A Xing header that does not count its frames leaves the counting to us.
+        const std::int64_t frames = m_nFrameCount > 0 ? m_nFrameCount : CountFrames(position, source);
+        return FormatSeconds(frames * GetSamplesPerFrame() / GetSampleRate());
+    }
     const int bitrate = GetBitrate();
     if (bitrate <= 0)
         return {};
-    const std::int64_t seconds = (m_nFileSize * 8 / 1000) / bitrate;
-    if (seconds <= 0)
-        return {};
-    const std::int64_t rest = seconds % 60;
-    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return FormatSeconds((m_nFileSize * 8 / 1000) / bitrate);
+}
+
+std::int64_t CMp3Header::CountFrames(std::int64_t first, const FrameSource& source) const
+{
+    CMp3Header frame;
+    std::int64_t frames = 0;
+    std::array<std::uint8_t, 4> bytes{};
+    for (std::int64_t offset = first; frames < kMaxFrames && offset + 4 <= m_nFileSize && source(offset, bytes);
+         ++frames)
+    {
+        frame.SetHeader(bytes);
+        // Every frame of a stream shares the first one's version, layer and sample rate.
+        if (!frame.IsValid() || ((frame.m_nHeader ^ m_nHeader) & kStreamBits) != 0)
+            break;
+        offset += frame.GetFrameSize();
+    }
+    return frames;
+}
+
+int CMp3Header::GetSamplesPerFrame() const
+{
+    if (GetLayer() == kLayer1)
+        return 384;
+    return GetLayer() == kLayer3 && GetVersion() != kMpeg1 ? 576 : 1152;
+}
+
+std::int64_t CMp3Header::GetFrameSize() const
+{
+    const int sampleRate = GetSampleRate();
+    if (sampleRate <= 0)
+        return 1;
+    const std::int64_t padding = (m_nHeader >> 9) & 1;
+    const std::int64_t bits = std::int64_t(GetBitrate()) * 1000;
+    if (GetLayer() == kLayer1)
+        return (12 * bits / sampleRate + padding) * 4;
+    return std::max<std::int64_t>(GetSamplesPerFrame() / 8 * bits / sampleRate + padding, 1);
 }
 
 void CMp3Header::SetHeader(ByteView bytes)
@@ -83,7 +180,7 @@ int CMp3Header::GetBitrate() const
     {
         if (m_nFrameCount == 0)
             return 0;
-        const double samplesPerFrameByEight = GetLayer() == kLayer1 ? 12 : 144;
+        const double samplesPerFrameByEight = GetSamplesPerFrame() / 8.0;
         const double bitrate =
             GetSampleRate() * (static_cast<double>(m_nFileSize) / m_nFrameCount) / (samplesPerFrameByEight * 1000);
         // A hostile frame count must not make a number beyond an int.

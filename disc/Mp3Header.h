@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 
 /// Reads the playing time of an MP3 file from its first MPEG audio frame header and, for a file of variable bit
@@ -19,9 +21,10 @@ public:
 
     virtual ~CMp3Header() = default;
 
-    /// "m:ss"; empty when the file cannot be read, holds no frame header or its time is not positive.
+    /// "m:ss"; empty when the file cannot be read, holds no frame header or its time is not positive. An ID3v2 tag at
+    /// the start is skipped by its own size.
     std::string GetDuration(const std::filesystem::path& path);
-    /// The same for the first bytes of a file (up to `kReadLimit`) and its whole size.
+    /// The same for the first bytes of a file (its tag and up to `kReadLimit` more) and its whole size.
     std::string GetDuration(ByteView start, std::int64_t fileSize);
 
     /// Takes four bytes, most significant first.
@@ -42,6 +45,18 @@ public:
     std::int64_t m_nFileSize = 0;
 
 private:
+    /// Gives the four bytes at an offset from the start of the audio data; false past the end.
+    using FrameSource = std::function<bool(std::int64_t offset, std::span<std::uint8_t, 4> bytes)>;
+    /// Version, layer and sample rate.
+    static constexpr std::uint32_t kStreamBits = 0x001E0C00;
+
+    std::string ReadAudio(ByteView start, std::int64_t audioSize, const FrameSource& source);
+    /// Walks the frame headers from the first one on.
+    std::int64_t CountFrames(std::int64_t first, const FrameSource& source) const;
+    int GetSamplesPerFrame() const;
+    /// In bytes, from the header's bit rate.
+    std::int64_t GetFrameSize() const;
+
     enum EVersion
     {
         kMpeg25 = 0,

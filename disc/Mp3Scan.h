@@ -6,25 +6,6 @@
 #include <string_view>
 #include <vector>
 
-class ID3_Tag;
-
-/// Reads the artist and title of MP3 files. One reader is meant to serve a whole disc.
-class CMp3TagReader
-{
-public:
-    CMp3TagReader();
-    ~CMp3TagReader();
-    CMp3TagReader(const CMp3TagReader&) = delete;
-    CMp3TagReader& operator=(const CMp3TagReader&) = delete;
-
-    /// "Artist-Title", or the one of them the file has, in Windows-1252; empty without either. Texts stored in UTF-16
-    /// count as absent.
-    std::string ReadTagText(const std::string& path);
-
-private:
-    std::unique_ptr<ID3_Tag> m_tag;
-};
-
 /// What an MP3 scan tells its owner, on the scanning thread.
 struct CMp3ScanEvents
 {

@@ -2,6 +2,7 @@
 
 #include "frame/BarPainting.h"
 #include "frame/DockArt.h"
+#include "platform/ScopedValue.h"
 #include "platform/Screen.h"
 #include "platform/Widgets.h"
 #include "platform/WxConversions.h"
@@ -73,6 +74,11 @@ CDockManager::CDockManager(wxFrame& frame, wxWindow& view) : wxAuiManager(&frame
     AddPane(&view, wxAuiPaneInfo().Name("View").CenterPane());
     Bind(wxEVT_AUI_RENDER, &CDockManager::PaintDockArea, this);
     Bind(wxEVT_AUI_PANE_CLOSE, [](wxAuiManagerEvent& event) { RememberDockedWidth(*event.GetPane()); });
+    frame.Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        // The toolkit lays the bars out for the new size first.
+        CallAfter(&CDockManager::KeepToolbarsWhole);
+    });
 }
 
 void CDockManager::AddBar(wxWindow& bar, const wxAuiPaneInfo& pane)
@@ -94,6 +100,7 @@ void CDockManager::ShowBar(wxWindow& bar, bool show)
     RememberDockedWidth(pane);
     pane.Show(show);
     Update();
+    KeepToolbarsWhole();
 }
 
 void CDockManager::FitToolbar(wxWindow& bar)
@@ -103,6 +110,7 @@ void CDockManager::FitToolbar(wxWindow& bar)
     if (pane.frame)
         pane.frame->SetClientSize(pane.best_size);
     Update();
+    KeepToolbarsWhole();
 }
 
 std::vector<CBarState> CDockManager::GetBarStates()
@@ -135,6 +143,7 @@ void CDockManager::SetBarStates(const std::vector<CBarState>& states)
     m_uiParts.Clear();
     m_docks.Clear();
     Update();
+    KeepToolbarsWhole();
 }
 
 void CDockManager::ApplyBarState(const CBarState& state)
@@ -162,6 +171,58 @@ void CDockManager::ShowHeldBackBars()
     for (const int id : std::exchange(m_heldBack, {}))
         GetBarPane(id).Show();
     Update();
+}
+
+void CDockManager::KeepToolbarsWhole()
+{
+    if (m_bFittingToolbars)
+        return;
+    const CScopedValue busy(m_bFittingToolbars, true);
+    // Each round moves one bar, so there are never more rounds than bars.
+    for (std::size_t round = 0; round < m_panes.GetCount(); ++round)
+    {
+        wxAuiPaneInfo* squeezed = nullptr;
+        for (std::size_t i = 0; i < m_panes.GetCount(); ++i)
+        {
+            wxAuiPaneInfo& pane = m_panes.Item(i);
+            if (!pane.IsToolbar() || !pane.IsShown() || !pane.IsDocked() || pane.rect.IsEmpty())
+                continue;
+            const bool across = pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
+            const int wanted = across ? pane.best_size.x : pane.best_size.y;
+            const int given = across ? pane.rect.width : pane.rect.height;
+            if (given < wanted && !IsAloneInItsRow(pane))
+            {
+                squeezed = &pane;
+                break;
+            }
+        }
+        if (!squeezed)
+            return;
+        squeezed->Row(GetLastRow(*squeezed) + 1).Position(0);
+        Update();
+    }
+}
+
+bool CDockManager::IsAloneInItsRow(const wxAuiPaneInfo& pane) const
+{
+    for (std::size_t i = 0; i < m_panes.GetCount(); ++i)
+    {
+        const wxAuiPaneInfo& other = m_panes.Item(i);
+        if (&other != &pane && other.IsShown() && other.IsDocked() && other.dock_direction == pane.dock_direction &&
+            other.dock_layer == pane.dock_layer && other.dock_row == pane.dock_row)
+            return false;
+    }
+    return true;
+}
+
+int CDockManager::GetLastRow(const wxAuiPaneInfo& pane) const
+{
+    int last = pane.dock_row;
+    for (std::size_t i = 0; i < m_panes.GetCount(); ++i)
+        if (const wxAuiPaneInfo& other = m_panes.Item(i);
+            other.IsDocked() && other.dock_direction == pane.dock_direction && other.dock_layer == pane.dock_layer)
+            last = std::max(last, other.dock_row);
+    return last;
 }
 
 wxAuiFloatingFrame* CDockManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane)

@@ -36,6 +36,14 @@ private:
     void ShowHeldBackBars();
     void PaintDockArea(wxAuiManagerEvent& event);
 
+    // Toolbars that do not fit (DockManager.cpp)
+    /// A docked toolbar that has to share its row with others and gets less than its size moves to a row of its own
+    /// behind them: a restored layout or a smaller window must not hide buttons past the window's edge.
+    void KeepToolbarsWhole();
+    bool IsAloneInItsRow(const wxAuiPaneInfo& pane) const;
+    int GetLastRow(const wxAuiPaneInfo& pane) const;
+    bool m_bFittingToolbars = false;
+
     std::vector<CBarState> m_arrDefaults;
     /// Set by the first painting. Show returns before the window appears, and a bar that appears sooner ends up behind
     /// it.

@@ -16,7 +16,11 @@ constexpr CSize kButtonSize{62, 46};
 constexpr int kEndMargin = 2;
 } // namespace
 
-CMainToolBar::CMainToolBar(CMainFrame& frame) : wxAuiToolBar(&frame, IDW_MAIN_TOOLBAR), m_frame(frame)
+// In a window too narrow for the whole bar, the buttons past its end are reached through the overflow button.
+CMainToolBar::CMainToolBar(CMainFrame& frame)
+    : wxAuiToolBar(&frame, IDW_MAIN_TOOLBAR, wxDefaultPosition, wxDefaultSize,
+                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_OVERFLOW),
+      m_frame(frame)
 {
     SetArtProvider(new CToolBarArt({kButtonSize.cx, kButtonSize.cy}));
     SetMargins(0, kEndMargin, 0, 0);

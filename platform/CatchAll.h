@@ -37,6 +37,26 @@ auto CatchAll(EError number, std::invoke_result_t<Body> failure, Body&& body) ->
     return failure;
 }
 
+/// For a step of a reader of outside input: the reader's own refusal, a `Refusal`, goes on to its caller; whatever
+/// else escapes is reported as "Error N" and then refuses the input as well, so that nothing half read is used.
+template <typename Refusal, typename Body>
+auto CatchAllRefusing(EError number, Body&& body) -> std::invoke_result_t<Body>
+{
+    try
+    {
+        return body();
+    }
+    catch (const Refusal&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        ReportError(number);
+        throw Refusal("Error " + std::to_string(static_cast<int>(number)));
+    }
+}
+
 /// The same for a long operation. The body is handed a counter to keep up; the report names the step it had reached.
 template <typename Body>
 void CatchAllSteps(EError number, Body&& body, std::string_view separator = " - Step ")

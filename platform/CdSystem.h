@@ -19,4 +19,6 @@ public:
     std::filesystem::path m_blockFolder = "/sys/class/block";
     std::function<std::unique_ptr<CCdDevice>(const std::filesystem::path& node)> m_open =
         [](const std::filesystem::path& node) { return std::make_unique<CCdDevice>(node); };
+    /// The mounted file systems, where a data disc's files are found.
+    std::filesystem::path m_mountsFile = "/proc/self/mounts";
 };

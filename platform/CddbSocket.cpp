@@ -68,7 +68,7 @@ bool CCddbSocket::Connect(const std::string& host, int port)
 {
     if (port < 1 || port > kMaxPort)
         return false;
-    std::optional<sockaddr_in> address = Resolve(host, m_timeOut, m_stop);
+    std::optional<sockaddr_in> address = Resolve(host, GetWaitLimit(), m_stop);
     if (!address)
         return false;
     address->sin_port = htons(port);
@@ -112,6 +112,18 @@ std::optional<std::string> CCddbSocket::Receive()
 
 bool CCddbSocket::WaitFor(short event) const
 {
+    if (std::chrono::steady_clock::now() >= m_deadline)
+        return false;
     pollfd watched = {m_socket.Get(), event, 0};
-    return WaitInSteps(m_timeOut, m_stop, [&](auto period) { return poll(&watched, 1, period.count()) > 0; });
+    return WaitInSteps(GetWaitLimit(), m_stop, [&](auto period) { return poll(&watched, 1, period.count()) > 0; });
+}
+
+std::chrono::milliseconds CCddbSocket::GetWaitLimit() const
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_deadline <= now)
+        return 0ms;
+    if (m_deadline == Deadline::max())
+        return m_timeOut;
+    return std::min(m_timeOut, std::chrono::ceil<std::chrono::milliseconds>(m_deadline - now));
 }

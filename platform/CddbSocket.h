@@ -13,7 +13,11 @@
 class CCddbSocket
 {
 public:
-    CCddbSocket(std::chrono::milliseconds timeOut, std::stop_token stop) : m_timeOut(timeOut), m_stop(std::move(stop))
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    /// Past the deadline every operation fails, however busy the other end keeps it.
+    CCddbSocket(std::chrono::milliseconds timeOut, std::stop_token stop, Deadline deadline = Deadline::max())
+        : m_timeOut(timeOut), m_stop(std::move(stop)), m_deadline(deadline)
     {
     }
 
@@ -28,8 +32,11 @@ public:
 
 private:
     bool WaitFor(short event) const;
+    /// The time-out, cut short by the deadline.
+    std::chrono::milliseconds GetWaitLimit() const;
 
     std::chrono::milliseconds m_timeOut;
     std::stop_token m_stop;
+    Deadline m_deadline;
     CFileDescriptor m_socket;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Resources.h"
 #include "platform/WxConversions.h"
 
 #include <wx/filename.h>
@@ -23,6 +24,14 @@ void CHelpViewer::ShowContents()
 void CHelpViewer::ShowContext(int context)
 {
     GetController().Display(context);
+    // The controller makes its window when it first shows a page, with the toolkit's icon.
+    if (wxFrame* window = m_pController->GetFrame(); window && window->GetIcons().IsEmpty())
+        window->SetIcons(LoadApplicationIcons());
+}
+
+const wxFrame* CHelpViewer::GetWindow() const
+{
+    return m_pController ? m_pController->GetFrame() : nullptr;
 }
 
 bool CHelpViewer::IsShown() const

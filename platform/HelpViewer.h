@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class wxFrame;
 class wxHtmlHelpController;
 
 /// Shows the help pages of the program's folder in a window of their own.
@@ -18,6 +19,8 @@ public:
     void ShowContext(int context);
     bool IsShown() const;
     void Close();
+    /// The window of the help; null before it is first shown.
+    const wxFrame* GetWindow() const;
 
 private:
     wxHtmlHelpController& GetController();

@@ -27,13 +27,6 @@ bool IsInView(const CDC& dc, const CRect& rect)
     return !rect.Intersected(dc.GetClipBox()).IsEmpty();
 }
 
-bool IsPrintedPage(const CDC& dc)
-{
-    const cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(dc.GetContext()));
-    return type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_PS || type == CAIRO_SURFACE_TYPE_SVG ||
-           type == CAIRO_SURFACE_TYPE_RECORDING;
-}
-
 /// How many of the device's pixels lie along a distance, but at least 1 and at most `most`.
 int CountDevicePixels(const CDC& dc, double dx, double dy, int most)
 {
@@ -41,6 +34,13 @@ int CountDevicePixels(const CDC& dc, double dx, double dy, int most)
     cairo_surface_get_device_scale(cairo_get_target(dc.GetContext()), &scaleX, &scaleY);
     cairo_user_to_device_distance(dc.GetContext(), &dx, &dy);
     return static_cast<int>(std::clamp<double>(std::round(std::hypot(dx * scaleX, dy * scaleY)), 1, most));
+}
+
+bool IsPrintedPage(const CDC& dc)
+{
+    const cairo_surface_type_t type = cairo_surface_get_type(cairo_get_target(dc.GetContext()));
+    return type == CAIRO_SURFACE_TYPE_PDF || type == CAIRO_SURFACE_TYPE_PS || type == CAIRO_SURFACE_TYPE_SVG ||
+           type == CAIRO_SURFACE_TYPE_RECORDING;
 }
 
 void FillWithSurface(CDC& dc, const CRect& rect, cairo_surface_t* surface, CSize size)
@@ -57,12 +57,51 @@ void FillWithSurface(CDC& dc, const CRect& rect, cairo_surface_t* surface, CSize
     cairo_pattern_t* pattern = cairo_get_source(context);
     cairo_pattern_set_matrix(pattern, &toPixels);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
-    // Otherwise the edges of an enlarged picture fade out.
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Otherwise the edges of an enlarged picture fade out. A printed page has the picture placed whole instead, which
+    // lets a PDF keep a photograph's own JPEG.
+    if (!IsPrintedPage(dc))
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_paint(context);
 }
 
-void Stretch(CDC& dc, const CRect& rect, const CRaster& raster)
+/// The number of colour components of a baseline or progressive JPEG, or 0 when its frame header cannot be found.
+int CountJpegComponents(ByteView jpeg)
+{
+    constexpr std::uint8_t kMarker = 0xFF;
+    constexpr std::uint8_t kStartOfImage = 0xD8;
+    if (jpeg.size() < 4 || jpeg[0] != kMarker || jpeg[1] != kStartOfImage)
+        return 0;
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == kMarker)
+    {
+        const std::uint8_t marker = jpeg[at + 1];
+        const std::size_t length = (std::size_t{jpeg[at + 2]} << 8) | jpeg[at + 3];
+        // Start-of-frame markers, without the Huffman table, arithmetic coding conditions and restart markers.
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame)
+            return at + 9 < jpeg.size() && length >= 8 ? jpeg[at + 9] : 0;
+        if (length < 2)
+            return 0;
+        at += 2 + length;
+    }
+    return 0;
+}
+
+/// Lets a PDF carry a photograph as the JPEG it came from, which is many times smaller and faster than its pixels.
+void AttachJpeg(cairo_surface_t* surface, ByteView jpeg)
+{
+    const int components = CountJpegComponents(jpeg);
+    // Four-component JPEGs come in two conventions of inversion; their pixels are the safer copy.
+    if (components != 1 && components != 3)
+        return;
+    auto* copy = new Bytes(jpeg.begin(), jpeg.end());
+    if (cairo_surface_set_mime_data(
+            surface, CAIRO_MIME_TYPE_JPEG, copy->data(), copy->size(),
+            [](void* data) { delete static_cast<Bytes*>(data); }, copy) != CAIRO_STATUS_SUCCESS)
+        delete copy;
+}
+
+void Stretch(CDC& dc, const CRect& rect, const CRaster& raster, ByteView jpeg = {})
 {
     const CSize size = raster.GetSize();
     const bool opaque = raster.GetTransparency() == ETransparency::None;
@@ -70,7 +109,11 @@ void Stretch(CDC& dc, const CRect& rect, const CRaster& raster)
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         data, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, size.cx, size.cy, size.cx * sizeof(Pixel));
     if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+    {
+        if (!jpeg.empty())
+            AttachJpeg(surface, jpeg);
         FillWithSurface(dc, rect, surface, size);
+    }
     // A page that is written out later takes its own copy of the pixels now.
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
@@ -88,10 +131,14 @@ void CxImage::Draw2(CDC& dc, const CRect& rect) const
         return;
     // cairo enlarges well, but shrinks either badly or slowly.
     CSize size = m_pRaster->GetSize();
-    if (!IsPrintedPage(dc))
+    const bool printed = IsPrintedPage(dc);
+    if (!printed)
         size = {CountDevicePixels(dc, WidthOf(rect), 0, size.cx), CountDevicePixels(dc, 0, HeightOf(rect), size.cy)};
-    if (const CRaster* raster = GetScaledRaster(size, m_pReduced))
-        Stretch(dc, rect, *raster);
+    const CRaster* raster = GetScaledRaster(size, m_pReduced);
+    if (!raster)
+        return;
+    const bool asFiled = printed && m_nType == kImageJpeg && raster == m_pRaster.get();
+    Stretch(dc, rect, *raster, asFiled ? GetEncodedData() : ByteView());
 }
 
 void CxImage::DrawCached(CDC& dc, const CRect& rect) const

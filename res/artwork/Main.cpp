@@ -6,6 +6,7 @@
 #include "res/artwork/Strips.h"
 #include "res/artwork/Surfaces.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -59,11 +60,24 @@ std::string ToSource(const PngFiles& files)
     return source.str();
 }
 
+constexpr int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 void Save(const std::string& path, const std::string& content)
 {
     std::ofstream file(path, std::ios::binary);
     if (!(file << content << std::flush))
         throw std::runtime_error("cannot write " + path);
+}
+
+/// The program's icon in each size of the desktop's icon theme, for its menus and file managers.
+void SaveThemeIcons(const std::string& themeFolder)
+{
+    for (const int size : kThemeIconSizes)
+    {
+        const std::string folder = themeFolder + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::filesystem::create_directories(folder);
+        Save(folder + "/orvelle.png", DrawApplicationIcon(size).ToPng());
+    }
 }
 
 } // namespace
@@ -72,13 +86,15 @@ int main(int argc, char* argv[])
 {
     try
     {
-        if (argc != 2)
-            throw std::runtime_error("name the folder to draw into");
+        if (argc != 2 && argc != 3)
+            throw std::runtime_error("name the folder to draw into, and the icon theme's folder");
         const std::string folder = argv[1];
         const PngFiles files = DrawAll();
         for (const auto& [id, file] : files)
             Save(folder + "/" + std::to_string(id) + ".png", file);
         Save(folder + "/Artwork.cpp", ToSource(files));
+        if (argc == 3)
+            SaveThemeIcons(argv[2]);
         return 0;
     }
     catch (const std::exception& error)

@@ -1,3 +1,4 @@
+#include "app/DocumentFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -6,17 +7,22 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Hex.h"
+#include "tests/support/LegacyWriter.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/SampleLabel.h"
 
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace
 {
@@ -143,28 +149,142 @@ TEST_F(Document, Version300IsAJewelCase)
     EXPECT_EQ(Doc().GetPathName(), m_other);
 }
 
-TEST_F(Document, ARefusedFileLeavesABlankLabelThatCannotOverwriteIt)
+TEST_F(Document, ARefusedFileLeavesTheOpenLabelAndSaysWhichFileAndWhy)
 {
     FillLabel();
     Run(ID_FILE_SAVE, m_file);
     Bytes cut = ReadWholeFile(m_file).value();
     cut.pop_back();
 
-    const std::pair<Bytes, const char*> cases[] = {
-        {MakeSmallestFile("37 01"), "created with a newer version of Kestrow Orvelle. \r\n Please open"},
-        {MakeSmallestFile("08 00"), "newer version"},
-        {cut, "Error opening file."},
-        {Bytes(), "Error opening file."},
-        {Bytes(100), "Error opening file."},
+    CLegacyWriter damagedOld(4);
+    damagedOld.Run("Text1", {"Text", "2"});
+    CLegacyWriter withoutVersion(6);
+    withoutVersion.m_nTextRecords = 0;
+
+    const std::pair<Bytes, std::vector<const char*>> cases[] = {
+        {MakeSmallestFile("37 01"), {"created with a newer version of Kestrow Orvelle. \r\n Please open"}},
+        {MakeSmallestFile("08 00"), {"it says it is of version 8, and no version of Kestrow Orvelle writes"}},
+        {MakeSmallestFile("07 00"), {"version 7,"}},
+        {MakeSmallestFile("2B 01"), {"version 299,"}},
+        {MakeSmallestFile("00 00"), {"version 0,"}},
+        {damagedOld.Write(),
+         {"Error opening file.", "It is of the oldest format, version 4, and is damaged: object 1 (Text) needs 13 "
+                                 "records, but 2 are left."}},
+        {withoutVersion.Write(), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
+        {cut, {"Error opening file.", "It is damaged: unexpected end of data at byte "}},
+        {Bytes(), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
+        {Bytes(100), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
+        {MakePictureFile(kImageJpeg, {8, 8}), {"It is not a Kestrow Orvelle label."}},
     };
-    for (const auto& [bytes, message] : cases)
+    for (const bool unsaved : {false, true})
+        for (const auto& [bytes, reasons] : cases)
+        {
+            GetApp().OpenDocumentFile(m_file);
+            if (unsaved)
+                Edit();
+            const std::size_t objects = View().m_arrObjects.size();
+            OpenBytes(bytes);
+
+            const std::vector<std::string> messages = TakeMessages();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_THAT(messages[0], HasSubstr(m_other.native()));
+            for (const char* reason : reasons)
+                EXPECT_THAT(messages[0], HasSubstr(reason));
+            EXPECT_EQ(Doc().GetPathName(), m_file);
+            EXPECT_EQ(Doc().GetTitle(), "mix é.orv");
+            EXPECT_EQ(View().m_arrObjects.size(), objects);
+            EXPECT_EQ(View().m_strCurrentSide, "Back Cover");
+            EXPECT_EQ(Doc().IsModified(), unsaved);
+            EXPECT_EQ(View().CanUndo(), unsaved);
+            EXPECT_EQ(GetApp().m_recentFiles.GetPaths().front(), m_file);
+            EXPECT_TRUE(View().m_bUndoRecording && View().m_bReadyToDraw && !wxIsBusy());
+        }
+}
+
+TEST_F(Document, ALabelTooLargeToBePlausibleIsRefusedUnread)
+{
     {
-        GetApp().OpenDocumentFile(m_file);
-        OpenBytes(bytes);
-        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr(message)));
-        ExpectBlankLabel();
-        EXPECT_EQ(GetApp().m_recentFiles.GetPaths().front(), m_file);
+        std::ofstream huge(m_other);
+        huge.seekp(CDocumentFile::kMaxFileSize);
+        huge.put(0);
     }
+    GetApp().OpenDocumentFile(m_other);
+    EXPECT_THAT(TakeMessages(), ElementsAre(AllOf(HasSubstr("Error opening file."), HasSubstr(m_other.native()),
+                                                  HasSubstr("It is larger than 256 MiB."))));
+    EXPECT_EQ(View().m_arrObjects.size(), 10u);
+}
+
+TEST_F(Document, ARefusedStartupFileLeavesTheDefaultLabel)
+{
+    Stop();
+    WriteFileAtomically(m_other, Bytes(100));
+    GetApp().m_strCommandLineFile = m_other;
+    Start();
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("It is not a Kestrow Orvelle label.")));
+    EXPECT_EQ(Doc().GetTitle(), "Untitled.orv");
+    EXPECT_GE(View().m_arrObjects.size(), 10u);
+    EXPECT_EQ(View().GetCurrentObject(), View().FindObject(View().m_strCurrentSide));
+}
+
+TEST_F(Document, AnOldLabelOpensAsTodaysAndIsSavedInTodaysFormat)
+{
+    constexpr COLORREF kDiscColor = MakeColor(12, 200, 99);
+    CLegacyWriter writer(4);
+    writer.m_strPage = "1";
+    writer.m_strSide = "Disc 1";
+    writer.AddText("Artist", "Text", "Harbour Lights");
+    writer.AddText("Text1", "Text", "Recorded\r\nlive");
+    writer.AddText("Track List", "Track", "2`A`3:10`B`4:00`");
+    writer.AddSections("12,200,99");
+    writer.Text("Artist", "1", "160,0,16", "Disc 1", "Arial,Bold", "1", "1", "2.5", "0.5", "Center", "140`", "Yes",
+                "0 degrees");
+    writer.Text("Text1", "2", "0,0,0", "Front Cover", "Arial,Italic", "6", "1", "2", "1", "Left", "100`", "Yes",
+                "90 degrees");
+    writer.Track("Track List", "1", "0,0,0", "Disc 1", "Arial", "1", "3", "2.5", "1", "Center", "90`", "Yes", "Yes",
+                 "Yes", "No");
+    writer.AddPictureBlock(kImagePng, MakePictureFile(kImagePng, {8, 8}));
+    writer.Image("Image", false, 0, "1", "Disc 1", "", "0", "2", "2", "0.5", "0.5", true);
+    const Bytes old = writer.Write();
+    WriteFileAtomically(m_file, old);
+
+    Run(ID_FILE_OPEN, m_file);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+    EXPECT_EQ(ReadWholeFile(m_file), old);
+    EXPECT_EQ(Doc().GetPathName(), m_file);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(View().m_bUndoRecording && !View().CanUndo());
+    EXPECT_EQ(View().m_strCurrentSide + View().m_strCurrentPage, "Disc 11");
+    EXPECT_EQ(View().GetCurrentObject(), View().FindObject(Side::Disc1));
+    EXPECT_EQ(View().FindObject("Artist")->GetPlainText(), "Harbour Lights\b");
+    EXPECT_EQ(View().FindObject("Text1")->GetPlainText(), "Recorded\rlive\b");
+    EXPECT_EQ(View().FindObject("Track List")->GetPlainText(), "1. \bA\b 3:10\b2. \bB\b 4:00\b");
+    EXPECT_NE(View().FindObject(ObjectName::FrontInside), nullptr);
+    EXPECT_TRUE(View().FindObject("Image")->m_pPicture->IsValid());
+
+    const auto countDiscColor = [&] {
+        const wxImage page = PaintPage()->ToImage();
+        int count = 0;
+        for (int y = 0; y < page.GetHeight(); ++y)
+            for (int x = 0; x < page.GetWidth(); ++x)
+                count += MakeColor(page.GetRed(x, y), page.GetGreen(x, y), page.GetBlue(x, y)) == kDiscColor;
+        return count;
+    };
+    const int shown = countDiscColor();
+
+    EXPECT_GT(shown, 10000) << "the disc is filled with its old colour";
+
+    // Saving writes today's format, which opens into the same label.
+    Run(ID_FILE_SAVE);
+    CDocumentFile saved;
+    saved.Read(ReadWholeFile(m_file).value());
+    EXPECT_EQ(saved.m_nVersion, 310);
+    EXPECT_EQ(saved.m_arrObjects.size(), View().m_arrObjects.size());
+    Doc().NewDocument({}, false);
+    Run(ID_FILE_OPEN, m_file);
+    EXPECT_EQ(View().FindObject("Text1")->GetPlainText(), "Recorded\rlive\b");
+    EXPECT_EQ(View().FindObject("Text1")->Angle(), "90 degrees");
+    EXPECT_EQ(countDiscColor(), shown);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
 }
 
 TEST_F(Document, WhateverADamagedFileHoldsCanBeShown)
@@ -191,14 +311,29 @@ TEST_F(Document, WhateverADamagedFileHoldsCanBeShown)
     }
 }
 
+TEST_F(Document, AProgramFolderThatIsAFileIsReportedOnceAndNamed)
+{
+    Stop();
+    fs::remove_all(GetProgramFolder());
+    WriteFileAtomically(GetProgramFolder(), AsBytes("not a folder"));
+    Start();
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre(AllOf(HasSubstr(GetProgramFolder().native()), HasSubstr("It is a file, not a folder."))));
+    EXPECT_EQ(View().m_arrObjects.size(), 10u);
+    EXPECT_EQ(AsText(*ReadWholeFile(GetProgramFolder())), "not a folder");
+}
+
 TEST_F(Document, AFileThatDoesNotOpenLeavesUnsavedChangesAlone)
 {
     Edit();
     WriteFileAtomically(m_file, MakePictureFile(kImageJpeg, {8, 8}));
-    for (const fs::path& path : {m_other, GetProgramFolder(), m_file})
+    for (const auto& [path, reason] : {std::pair{m_other, "No such file or directory."},
+                                       {GetProgramFolder(), "It is a folder."},
+                                       {m_file, "It is not a Kestrow Orvelle label."}})
     {
         GetApp().OpenDocumentFile(path);
-        EXPECT_THAT(TakeMessages(), ElementsAre("Error opening file."));
+        EXPECT_THAT(TakeMessages(),
+                    ElementsAre(AllOf(StartsWith("Error opening file."), HasSubstr(path.native()), EndsWith(reason))));
         EXPECT_TRUE(View().CanUndo() && Doc().IsModified());
     }
 }
@@ -212,9 +347,34 @@ TEST_F(Document, SaveAsFixesTheExtensionAndRemembersTheFolder)
         EXPECT_EQ(Doc().GetPathName(), m_folders / written);
         EXPECT_FALSE(IsFileMissing(m_folders / written));
     }
-    EXPECT_EQ(m_arrRequests.front().folder, GetProgramFolder());
+    Doc().NewDocument({}, false);
+    Run(ID_FILE_SAVE_AS);
     EXPECT_EQ(m_arrRequests.back().folder, m_folders / "");
     EXPECT_EQ(m_arrRequests.back().defaultName, "Untitled.orv");
+}
+
+TEST_F(Document, SaveAsProposesTheLabelsOwnNameAndFolder)
+{
+    fs::create_directory(m_folders / "sub");
+    Run(ID_FILE_SAVE_AS, m_folders / "sub/first.orv");
+    Run(ID_FILE_SAVE_AS, m_file);
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_arrRequests.at(1).folder, m_folders / "sub");
+    EXPECT_EQ(m_arrRequests.at(1).defaultName, "first.orv");
+    EXPECT_EQ(m_arrRequests.at(2).folder, m_file.parent_path());
+    EXPECT_EQ(m_arrRequests.at(2).defaultName, m_file.filename());
+}
+
+TEST_F(Document, TheFileDialogsFirstOpenInTheUsersDocuments)
+{
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_FILE_OPEN);
+    ASSERT_EQ(m_arrRequests.size(), 2u);
+    for (const CFileRequest& request : m_arrRequests)
+    {
+        EXPECT_EQ(request.folder, GetDocumentsFolder());
+        EXPECT_NE(request.folder, GetProgramFolder());
+    }
 }
 
 TEST_F(Document, SaveAsAsksBeforeTheFixedNameOverwritesALabel)

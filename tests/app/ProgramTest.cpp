@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 #include "platform/WxConversions.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LegacyWriter.h"
 #include "tests/support/TestModel.h"
 #include "tests/support/User.h"
 
@@ -73,5 +74,23 @@ TEST_F(Program, ShowsTheLabelNamedOnItsCommandLineAndSavesIt)
     ASSERT_TRUE(PumpUntil([&] { return !showsTheDisc(); }));
     Launch(file);
     EXPECT_TRUE(PumpUntil(showsTheDisc, std::chrono::seconds(60)));
+}
+TEST_F(Program, ShowsALabelOfTheOldestFormatWithoutChangingItsFile)
+{
+    CLegacyWriter writer(2);
+    writer.m_strPage = "1";
+    writer.m_strSide = "Disc 1";
+    writer.AddSections("99,12,200");
+    const Bytes old = writer.Write();
+    const std::filesystem::path file = m_folders / "first label.orv";
+    WriteFileAtomically(file, old);
+
+    Launch(file);
+    EXPECT_TRUE(PumpUntil(
+        [] {
+            return ColorAt(CaptureScreen({{560, 340}, wxSize(1, 1)}), {}) == MakeColor(99, 12, 200);
+        },
+        std::chrono::seconds(60)));
+    EXPECT_EQ(ReadWholeFile(file), old);
 }
 } // namespace

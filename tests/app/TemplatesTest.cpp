@@ -356,3 +356,46 @@ TEST_F(Templates, DiscPrinterPaperScalesTheDiscAndShiftsItForPrinting)
     EXPECT_EQ(Bounds("Disc 1").TopLeft(), (CPoint{250, 250}));
 }
 } // namespace
+
+TEST_F(Templates, DeletingAPaperRenumbersEveryIndexAboveIt)
+{
+    struct Case
+    {
+        int deleted;
+        int disc;
+        int jewel; ///< the case index, and the one remembered for jewel cases
+        int dvd;   ///< remembered for DVD cases
+        int discAfter;
+        int caseAfter;
+        std::string dvdAfter;
+    };
+    // Papers: 0 Disc, 1 Jewel, 2 DVD, 3 Disc, 4 Jewel, 5 DVD.
+    const Case cases[] = {
+        {0, 3, 4, 5, 2, 3, "4"}, {3, 0, 4, 5, 0, 3, "4"}, {3, 3, 1, 2, 0, 1, "2"},
+        {4, 0, 4, 5, 0, 1, "4"}, {5, 3, 1, 5, 3, 1, "2"}, {2, 0, 1, 5, 0, 1, "4"},
+    };
+    // Reading makes the settings key, as the start-up does.
+    m_model.ReadSetting("IndexJewel");
+    for (const Case& c : cases)
+    {
+        WriteFileAtomically(m_catalogue, MakeCatalogue({"Disc", "Jewel", "DVD", "Disc", "Jewel", "DVD"}, "0,1",
+                                                       std::to_string(c.deleted).c_str()));
+        m_model.LoadTemplates();
+        m_model.m_nDiscTemplate = c.disc;
+        m_model.m_nCaseTemplate = c.jewel;
+        m_model.SaveSetting("String", "IndexJewel", std::to_string(c.jewel));
+        m_model.SaveSetting("String", "IndexDVD", std::to_string(c.dvd));
+
+        m_model.DeleteTemplate(c.deleted);
+        EXPECT_EQ(m_model.m_arrTemplates.size(), 5u) << c.deleted;
+        EXPECT_EQ(m_model.m_nDiscTemplate, c.discAfter) << c.deleted;
+        EXPECT_EQ(m_model.m_nCaseTemplate, c.caseAfter) << c.deleted;
+        EXPECT_EQ(m_model.ReadSetting("IndexJewel"), std::to_string(c.caseAfter)) << c.deleted;
+        EXPECT_EQ(m_model.ReadSetting("IndexDVD"), c.dvdAfter) << c.deleted;
+        EXPECT_EQ(m_model.GetDiscTemplate().m_nKind, CLabelDim::kDiscPaper);
+        EXPECT_EQ(m_model.GetCaseTemplate().m_nKind, CLabelDim::kJewelPaper);
+    }
+    m_model.DeleteTemplate(-1);
+    m_model.DeleteTemplate(99);
+    EXPECT_EQ(m_model.m_arrTemplates.size(), 5u);
+}

@@ -139,7 +139,9 @@ TEST_F(Startup, OnlyTheFirstRunAsksForALabelAndOpensTheHelp)
     m_dialogs.Answer(30);
     Start();
     EXPECT_EQ(View().m_strCaseType, "DVD");
-    EXPECT_TRUE(GetApp().m_help.IsShown());
+    EXPECT_TRUE(PumpUntil([] { return GetApp().m_help.IsShown(); }));
+    ASSERT_NE(GetApp().m_help.GetWindow(), nullptr);
+    EXPECT_TRUE(GetApp().m_help.GetWindow()->GetIcons().GetIconOfExactSize(48).IsOk());
     EXPECT_EQ(Settings().QueryNumber("HelpScreen"), 0);
     EXPECT_EQ(PaintPage()->GetPixel({30, 30}), kWhite);
 
@@ -169,7 +171,10 @@ TEST_F(Startup, AMissingFileOrAForeignTemplateNameGivesTheFirstTemplate)
     GetApp().m_strCommandLineFile = m_folders / "missing.orv";
     Settings().SetString("defTemplate", "../config/labels.orv");
     Start();
-    EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre("Error opening file."));
+    EXPECT_THAT(m_dialogs.m_arrMessages,
+                ElementsAre(testing::AllOf(testing::StartsWith("Error opening file."),
+                                           testing::HasSubstr((m_folders / "missing.orv").native()),
+                                           testing::EndsWith("No such file or directory."))));
     EXPECT_EQ(Doc().GetPathName(), GetProgramFolder() / "Default1.orv");
 }
 

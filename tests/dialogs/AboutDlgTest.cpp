@@ -1,11 +1,13 @@
 #include "dialogs/AboutDlg.h"
 
 #include "app/OrvelleApp.h"
+#include "controls/MessageDlg.h"
 #include "platform/ScopedValue.h"
 #include "platform/Shell.h"
 #include "tests/support/User.h"
 
 #include <gmock/gmock.h>
+#include <wx/modalhook.h>
 
 TEST(AboutDlg, TheLinkOpensTheMakersSiteAndLeavesTheBoxOpen)
 {
@@ -23,6 +25,47 @@ TEST(AboutDlg, TheLinkOpensTheMakersSiteAndLeavesTheBoxOpen)
     SetLinkOpener(previous);
     EXPECT_EQ(result, CAboutDlg::kResultCancel);
     EXPECT_THAT(opened, testing::ElementsAre("https://www.kestrow.example/"));
+}
+
+TEST(AboutDlg, SaysSoWhenNoBrowserCanShowTheLink)
+{
+    /// Answers the message dialogs alone and lets every other dialog show.
+    class CMessageCatcher : public wxModalDialogHook
+    {
+    public:
+        CMessageCatcher() { Register(); }
+        std::vector<std::string> m_arrMessages;
+
+    private:
+        int Enter(wxDialog* dialog) override
+        {
+            const auto* message = dynamic_cast<CMessageDlg*>(dialog);
+            if (!message)
+                return wxID_NONE;
+            m_arrMessages.push_back(message->GetText().utf8_string());
+            return CSkinDialog::kResultOK;
+        }
+        void Exit(wxDialog*) override {}
+    };
+
+    int tries = 0;
+    const LinkOpener previous = SetLinkOpener([&](const std::string&) {
+        ++tries;
+        return false;
+    });
+    const CMessageCatcher messages;
+    CAboutDlg dialog;
+    const int result = RunDialog(dialog, [&](CUser& user) {
+        user.ClickOn(*wxWindow::FindWindowByLabel(kMakerWebAddress, &dialog));
+        PumpUntil([&] { return !messages.m_arrMessages.empty(); });
+        user.Press({WXK_ESCAPE});
+    });
+    SetLinkOpener(previous);
+    EXPECT_EQ(result, CAboutDlg::kResultCancel);
+    EXPECT_EQ(tries, 1);
+    EXPECT_THAT(messages.m_arrMessages,
+                testing::ElementsAre(testing::HasSubstr("No web browser could be started to show "
+                                                        "https://www.kestrow.example/.")));
 }
 
 TEST(AboutDlg, NamesTheProgramInTheUnscaledFontOnAnyScreen)

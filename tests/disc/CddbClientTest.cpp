@@ -60,7 +60,7 @@ TEST_F(CddbClientTest, FindsTheMatchesOfAQuery)
         {{exact + "\r\n", StayOpen, 1}, {kFerry}},
         {{exact, Close}, {kFerry}},
         {{kHttpOk + kSampleMatches + ".\r\n", StayOpen, 3}, {kFerry, kLive}},
-        {{kHttpOk + kSampleMatches, Close}, {kFerry, kLive}},
+        {{kHttpOk + kSampleMatches + ".", Close}, {kFerry, kLive}},
         {{"HTTP/1.0 200 OK\n\n210 Exact\nhard rock 0200b201 A / B\nmisc 0200b201 Live\n.\n", StayOpen}, {kLive}},
         {{kHttpOk + "202 No match for disc ID 0200b201.\r\n", StayOpen}, {}},
         {{kHttpOk + "403 dead beef entry is corrupt\r\n", StayOpen}, {}},
@@ -74,6 +74,20 @@ TEST_F(CddbClientTest, FindsTheMatchesOfAQuery)
         EXPECT_EQ(m_arrMatches, matches);
         EXPECT_THAT(server.Finish(), ElementsAre(MakeRequest(kQuery)));
     }
+}
+
+TEST_F(CddbClientTest, TakesNoListThatTheServerCutOffBeforeItsEnd)
+{
+    for (const std::string& cut :
+         {kHttpOk + kSampleMatches, kHttpOk + kSampleMatches + "rock 0200b2", kHttpOk + "211 Found inexact matches"})
+    {
+        SCOPED_TRACE(cut);
+        CTestServer server({{cut, Close}});
+        EXPECT_EQ(Query(server.GetSite()), ECddbResult::NoAnswer);
+        EXPECT_THAT(m_arrMatches, IsEmpty());
+    }
+    CTestServer server({{kHttpOk + kSampleSites, Close}});
+    EXPECT_FALSE(m_client.GetSites(server.GetSite()));
 }
 
 TEST_F(CddbClientTest, TellsABadAnswerFromNoMatch)
@@ -97,6 +111,19 @@ TEST_F(CddbClientTest, TellsABadAnswerFromNoMatch)
         const CTestServer server({reply});
         EXPECT_EQ(Query(server.GetSite()), result);
         EXPECT_THAT(m_arrMatches, IsEmpty());
+    }
+}
+
+TEST_F(CddbClientTest, GivesUpOnAServerThatNeverFinishes)
+{
+    for (const std::string& start : {std::string(), kHttpOk, kHttpOk + "211 Found inexact matches\r\n"})
+    {
+        SCOPED_TRACE(start);
+        const CTestServer server({{start, Trickle}});
+        std::vector<CCddbMatch> matches;
+        EXPECT_EQ(CCddbClient(m_stop.get_token(), kPatient, kImpatient).Command(server.GetSite(), kQuery, matches),
+                  ECddbResult::NoAnswer);
+        EXPECT_THAT(matches, IsEmpty());
     }
 }
 
@@ -159,7 +186,7 @@ TEST_F(CddbClientTest, GivesUpOrStopsWhileConnecting)
 
 TEST_F(CddbClientTest, ReadsARecord)
 {
-    CTestServer server({{kHttpOk + kSampleRecord + ".\r\n", StayOpen, 7}, {kHttpOk + kSampleRecord, Close}});
+    CTestServer server({{kHttpOk + kSampleRecord + ".\r\n", StayOpen, 7}, {kHttpOk + kSampleRecord + ".", Close}});
     for (const CCddbMatch& match : {kFerry, kLive})
     {
         const CCddbRecord record = m_client.Read(server.GetSite(), match).value();
@@ -174,8 +201,11 @@ TEST_F(CddbClientTest, ReadsARecord)
 TEST_F(CddbClientTest, FailsToReadAMissingOrBrokenOffRecord)
 {
     const CTestServer server({{kHttpOk + "401 rock f2025603 No such CD entry\r\n", StayOpen},
-                              {kHttpOk + kSampleRecord.substr(0, kSampleRecord.find("Way Home")), Close}});
+                              {kHttpOk + kSampleRecord.substr(0, kSampleRecord.find("Way Home")), Close},
+                              {kHttpOk + kSampleRecord, Close}});
     EXPECT_FALSE(m_client.Read(server.GetSite(), kFerry));
+    EXPECT_FALSE(m_client.Read(server.GetSite(), kFerry));
+    // Whole as it looks, it lacks the line that ends it.
     EXPECT_FALSE(m_client.Read(server.GetSite(), kFerry));
 }
 

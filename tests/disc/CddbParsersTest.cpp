@@ -45,15 +45,18 @@ TEST(CddbMatchTest, ReadsALine)
 {
     const std::pair<const char*, CCddbMatch> cases[] = {
         {"rock   F2025603  Ada  /  Night / Day ", {"rock", 0xF2025603, "Ada", "Night / Day"}},
-        {"data 1f Ada/Live", {"data", 0x1F, "Ada", "Live"}},
-        {"rock 1f Either/Or / Live", {"rock", 0x1F, "Either/Or", "Live"}},
-        {"80s 1f Caf\xC3\xA9 Live", {"80s", 0x1F, "", "Caf\xE9 Live"}},
+        {"data 0000001f Ada/Live", {"data", 0x1F, "Ada", "Live"}},
+        {"rock 0000001F Either/Or / Live", {"rock", 0x1F, "Either/Or", "Live"}},
+        {"80s 0000001f Caf\xC3\xA9 Live", {"80s", 0x1F, "", "Caf\xE9 Live"}},
     };
     for (const auto& [line, match] : cases)
         EXPECT_EQ(CCddbMatch::Parse(line), match) << line;
 
     for (const char* line : {"", "rock", "rock 0200b201 ", "hard rock 0200b201 A / B", "rock&cmd=x 0200b201 A / B",
-                             "Rock 0200b201 A / B", "rock 10200b201 A / B", "rock -1 A / B"})
+                             "Rock 0200b201 A / B", "rock 10200b201 A / B", "rock -1 A / B",
+                             // A category of two words shifts the disc id out of its place.
+                             "new age 39060705 Ada / Calm", "rock 1f Ada / Live", "rock 0200b20g A / B",
+                             "rock 0x00b201 A / B", "rock +200b201 A / B"})
         EXPECT_FALSE(CCddbMatch::Parse(line)) << line;
 }
 

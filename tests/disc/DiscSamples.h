@@ -108,3 +108,15 @@ inline const std::string kSampleRecord = "210 rock f2025603 CD database entry fo
                                          "EXTT1=Encore\r\n"
                                          "PLAYORDER=2,\r\n"
                                          "PLAYORDER=1\r\n";
+
+/// A server's answer with the whole record of a disc of three tracks, "One", "Two" and "Three", from 1998.
+inline std::string MakeRecordReply(const std::string& artist, const std::string& title)
+{
+    return kHttpOk +
+           "210 rock f2025603 CD database entry follows\r\n# xmcd\r\n# Track frame offsets:\r\n#\t150\r\n"
+           "#\t15074\r\n#\t44926\r\n# Disc length: 1267 seconds\r\n# Revision: 1\r\n"
+           "# Submitted via: Ripper 2.1\r\nDISCID=f2025603\r\nDTITLE=" +
+           artist + " / " + title +
+           "\r\nDYEAR=1998\r\nDGENRE=Folk\r\nTTITLE0=One\r\nTTITLE1=Two\r\nTTITLE2=Three\r\nEXTD=\r\n"
+           "EXTT0=\r\nEXTT1=\r\nEXTT2=\r\nPLAYORDER=\r\n.\r\n";
+}

@@ -20,6 +20,14 @@ struct SampleFrame
     int emphasis = 0;
 };
 
+inline Bytes Concat(std::initializer_list<Bytes> pieces)
+{
+    Bytes all;
+    for (const Bytes& piece : pieces)
+        all.insert(all.end(), piece.begin(), piece.end());
+    return all;
+}
+
 inline Bytes MakeFrameHeader(const SampleFrame& frame)
 {
     const std::uint32_t header = 0xFFE00000u | std::uint32_t(frame.version) << 19 | std::uint32_t(frame.layer) << 17 |
@@ -56,7 +64,31 @@ inline Bytes MakeXingFrame(const SampleFrame& frame, long long frameCount)
     return bytes;
 }
 
-/// An ID3v2.3 tag of text frames ("TPE1", "TIT2", ...), each with its text encoding byte (0 Latin-1, 1 UTF-16).
+/// The UTF-16 code units of a UTF-8 text, without checks.
+inline std::u16string Utf8ToUtf16(const std::string& text)
+{
+    std::u16string units;
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const unsigned char lead = text[i];
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (text[i + k] & 0x3F);
+        i += length;
+        if (point >= 0x10000)
+        {
+            units.push_back(char16_t(0xD800 + ((point - 0x10000) >> 10)));
+            units.push_back(char16_t(0xDC00 + ((point - 0x10000) & 0x3FF)));
+        }
+        else
+            units.push_back(char16_t(point));
+    }
+    return units;
+}
+
+/// An ID3v2.3 tag of text frames ("TPE1", "TIT2", ...), each with its text encoding byte: 0 Latin-1, 1 UTF-16 with a
+/// byte order mark, little-endian, for a text given in UTF-8.
 inline Bytes MakeId3v2Tag(const std::vector<std::pair<std::string, std::string>>& frames, std::uint8_t encoding = 0)
 {
     Bytes body;
@@ -68,10 +100,10 @@ inline Bytes MakeId3v2Tag(const std::vector<std::pair<std::string, std::string>>
         {
             content.push_back(0xFF);
             content.push_back(0xFE);
-            for (const char c : text)
+            for (const char16_t unit : Utf8ToUtf16(text))
             {
-                content.push_back(c);
-                content.push_back(0);
+                content.push_back(unit & 0xFF);
+                content.push_back(unit >> 8);
             }
         }
         else

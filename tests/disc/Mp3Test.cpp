@@ -1,5 +1,7 @@
 #include "disc/Mp3Header.h"
 #include "disc/Mp3Scan.h"
+#include "disc/Mp3TagReader.h"
+#include "disc/TagReaderProcess.h"
 
 #include "platform/Files.h"
 #include "tests/disc/Mp3Samples.h"
@@ -14,14 +16,6 @@ using testing::IsEmpty;
 
 namespace
 {
-Bytes Concat(std::initializer_list<Bytes> pieces)
-{
-    Bytes all;
-    for (const Bytes& piece : pieces)
-        all.insert(all.end(), piece.begin(), piece.end());
-    return all;
-}
-
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::filesystem::create_directories(path.parent_path());
@@ -111,11 +105,20 @@ TEST(Mp3HeaderTest, TimesVariableRateFilesByTheirXingFrameCount)
     };
     const Case cases[] = {
         // A Xing header looked for in the wrong place would give the table's 128 kbit/s: 5:00.
-        {{3, 1, 9, 0}, 10000, 4800000, "4:21"},  {{3, 1, 9, 0, true}, 10000, 4800000, "4:21"},
-        {{2, 1, 9, 0}, 5000, 2000000, "4:22"},   {{2, 1, 9, 0, true}, 5000, 2000000, "4:22"},
-        {{0, 1, 9, 0}, 5000, 2000000, "8:53"},   {{3, 3, 9, 0}, 1000, 384000, "0:02"},
-        {{3, 1, 9, 0}, -1, 4800000, ""},         {{3, 1, 9, 0}, 0, 4800000, ""},
-        {{3, 1, 9, 0}, 0xFFFFFFFF, 4800000, ""}, {{3, 3, 9, 0}, 1, 1000000000000LL, "0:03"},
+        {{3, 1, 9, 0}, 10000, 4800000, "4:21"},
+        {{3, 1, 9, 0, true}, 10000, 4800000, "4:21"},
+        // A Layer III frame of MPEG 2 and 2.5 holds 576 samples, of MPEG 1 1152, of Layer I 384.
+        {{2, 1, 9, 0}, 5000, 2000000, "2:10"},
+        {{2, 1, 9, 0, true}, 5000, 2000000, "2:10"},
+        {{0, 1, 9, 0}, 5000, 2000000, "4:21"},
+        {{2, 2, 9, 0}, 5000, 2000000, "4:21"},
+        {{3, 3, 9, 0}, 1000, 384000, "0:08"},
+        // Without a count the frames are walked, and these bytes hold only the first.
+        {{3, 1, 9, 0}, -1, 4800000, ""},
+        {{3, 1, 9, 0}, 0, 4800000, ""},
+        {{3, 1, 9, 0}, 0xFFFFFFFF, 4800000, ""},
+        {{3, 3, 9, 0}, 1, 1000000000000LL, ""},
+        {{3, 1, 9, 0}, 0x7FFFFFFF, 4800000, "934958:52"},
     };
     for (const Case& c : cases)
     {
@@ -144,9 +147,10 @@ TEST(Mp3HeaderTest, SearchesTheHeaderWithinTheFirstBytesOnly)
     const Bytes late = fileWithHeaderAt(99997);
     EXPECT_EQ(header.GetDuration(late, late.size()), "");
 
-    // Behind a large ID3v2 tag the header lies too far in.
-    const Bytes tagged = Concat({MakeId3v2Tag({{"TIT2", std::string(120000, 'x')}}), MakeConstantRateMp3({}, 48000)});
-    EXPECT_EQ(header.GetDuration(tagged, tagged.size()), "");
+    // An ID3v2 tag is skipped by its size, however large, and is no part of the playing time.
+    const Bytes audio = MakeConstantRateMp3({}, 48000);
+    const Bytes tagged = Concat({MakeId3v2Tag({{"TIT2", std::string(120000, 'x')}}), audio});
+    EXPECT_EQ(header.GetDuration(tagged, tagged.size()), "0:03");
 }
 
 TEST(Mp3HeaderTest, GivesNoTimeForTruncatedOrForeignBytes)
@@ -171,6 +175,40 @@ TEST(Mp3HeaderTest, GivesNoTimeForTruncatedOrForeignBytes)
     CMp3Header reader;
     EXPECT_EQ(reader.GetDuration(cut, 48000), "0:03");
     EXPECT_EQ(reader.m_bXing, 0);
+}
+
+TEST(Mp3HeaderTest, CountsTheFramesOfAXingFileThatDoesNot)
+{
+    // MPEG 1 Layer III at 128 kbit/s and 44100 Hz: frames of 417 bytes, one more with the padding bit.
+    const auto stream = [](int frames, long long xingCount, int paddedEvery) {
+        Bytes bytes;
+        for (int i = 0; i < frames; ++i)
+        {
+            Bytes frame = i == 0 ? MakeXingFrame({}, xingCount) : MakeFrameHeader({});
+            const bool padded = paddedEvery > 0 && i % paddedEvery == 0;
+            if (padded)
+                frame[2] |= 0x02;
+            frame.resize(417 + (padded ? 1 : 0));
+            bytes.insert(bytes.end(), frame.begin(), frame.end());
+        }
+        return bytes;
+    };
+    const std::tuple<int, long long, int, const char*> cases[] = {
+        {400, 0, 0, "0:10"}, {400, -1, 3, "0:10"}, {400, 4000, 0, "1:44"}, {1, 0, 0, ""}};
+    for (const auto& [frames, count, padded, time] : cases)
+    {
+        CMp3Header header;
+        Bytes bytes = stream(frames, count, padded);
+        EXPECT_EQ(header.GetDuration(bytes, bytes.size()), time) << frames << " " << count;
+        // A trailing ID3v1 tag ends the walk without harm.
+        bytes = Concat({bytes, MakeId3v1Tag("Song", "Ada")});
+        EXPECT_EQ(header.GetDuration(bytes, bytes.size()), time) << frames << " " << count;
+    }
+
+    const CTestFolders folders;
+    const std::filesystem::path path = folders / "walked.mp3";
+    WriteFile(path, Concat({MakeId3v2Tag({{"TIT2", std::string(150000, 'x')}}), stream(400, 0, 2)}));
+    EXPECT_EQ(CMp3Header().GetDuration(path), "0:10");
 }
 
 TEST(Mp3HeaderTest, ForgetsThePreviousFilesXingHeader)
@@ -212,7 +250,11 @@ TEST(Mp3TagTest, JoinsArtistAndTitleOfEitherTagVersion)
         {Concat({MakeId3v2Tag({{"TIT2", "Night Ferry"}}), audio}), "Night Ferry"},
         {Concat({MakeId3v2Tag({{"TPE1", "Ada"}, {"TALB", "Album"}}), audio}), "Ada"},
         {Concat({MakeId3v2Tag({{"TPE1", ""}, {"TIT2", "Night Ferry"}}), audio}), "Night Ferry"},
-        {Concat({MakeId3v2Tag({{"TPE1", "Ada"}, {"TIT2", "Night Ferry"}}, 1), audio}), ""},
+        // UTF-16, as most taggers write it, in Windows-1252 where the code page has the characters.
+        {Concat({MakeId3v2Tag({{"TPE1", "Ada"}, {"TIT2", "Night Ferry"}}, 1), audio}), "Ada-Night Ferry"},
+        {Concat(
+             {MakeId3v2Tag({{"TPE1", "Caf\xC3\xA9 \xE2\x82\xAC"}, {"TIT2", "\xD0\x96 \xF0\x9F\x8E\xB5"}}, 1), audio}),
+         "Caf\xE9 \x80-? ?"},
         {Concat({audio, MakeId3v1Tag("Night Ferry", "Ada")}), "Ada-Night Ferry"},
         {Concat({MakeId3v2Tag({{"TPE1", "Caf\xE9"}}), audio}), "Caf\xE9"},
         {audio, ""},
@@ -222,14 +264,37 @@ TEST(Mp3TagTest, JoinsArtistAndTitleOfEitherTagVersion)
     };
     // One reader for every file, as for a whole disc, so nothing may stay from the file before.
     CMp3TagReader reader;
+    CTagReaderProcess process;
     int number = 0;
     for (const Case& c : cases)
     {
         const std::filesystem::path path = folders / ("song" + std::to_string(++number) + ".mp3");
         WriteFile(path, c.file);
         EXPECT_EQ(reader.ReadTagText(path), c.text) << number;
+        EXPECT_EQ(process.ReadTagText(path), c.text) << number;
+        EXPECT_EQ(process.GetLastEnd(), CTagReaderProcess::EEnd::Answered) << number;
     }
     EXPECT_EQ(reader.ReadTagText(folders / "missing.mp3"), "");
+    EXPECT_EQ(process.ReadTagText(folders / "missing.mp3"), "");
+    EXPECT_EQ(process.GetLastEnd(), CTagReaderProcess::EEnd::NotStarted);
+}
+
+TEST(Mp3TagTest, ATagThatBreaksTheLibraryCountsAsNone)
+{
+    CTestFolders folders;
+    // The library crashes in its reader of compressed frames on this one.
+    const Bytes crashing = {0x49, 0x44, 0x33, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x34,
+                            0x54, 0x40, 0x45, 0x71, 0x00, 0x00, 0x00, 0x00, 0x00, 0x92};
+    const std::filesystem::path path = folders / "bad.mp3";
+    WriteFile(path, Concat({crashing, MakeConstantRateMp3({}, 4000)}));
+    CTagReaderProcess process;
+    EXPECT_EQ(process.ReadTagText(path), "");
+    EXPECT_NE(process.GetLastEnd(), CTagReaderProcess::EEnd::NotStarted);
+
+    // The next file is read as if nothing had happened.
+    const std::filesystem::path good = folders / "good.mp3";
+    WriteFile(good, Concat({MakeId3v2Tag({{"TIT2", "Fine"}}), MakeConstantRateMp3({}, 4000)}));
+    EXPECT_EQ(process.ReadTagText(good), "Fine");
 }
 
 TEST(Mp3ScanTest, MakesTrackNamesOfFileNames)

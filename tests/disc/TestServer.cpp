@@ -138,6 +138,11 @@ void CTestServer::Serve(const CFileDescriptor& connection, const ServerReply& re
         const linger atOnce = {1, 0};
         setsockopt(socket, SOL_SOCKET, SO_LINGER, &atOnce, sizeof atOnce);
     }
+    else if (reply.then == ServerReply::EThen::Trickle)
+    {
+        while (!m_bFinishing && Write(socket, "x"))
+            std::this_thread::sleep_for(kWatchPeriod);
+    }
     else if (reply.then == ServerReply::EThen::SendForever)
     {
         const std::string filler(4096, 'x');

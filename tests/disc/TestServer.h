@@ -17,6 +17,8 @@ struct ServerReply
         StayOpen,
         Reset,
         SendForever,
+        /// Sends a byte now and then, for ever.
+        Trickle,
     };
 
     std::string text;

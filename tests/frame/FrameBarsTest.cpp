@@ -244,3 +244,57 @@ TEST_F(FrameBars, ABarLeftOnAScreenThatIsGoneComesBackOnThisOne)
     EXPECT_TRUE(GetWorkArea().Contains(bar.GetTopRight()));
     EXPECT_LE(bar.height, GetWorkArea().height);
 }
+
+namespace
+{
+class BarsThatDoNotFit : public FrameBars
+{
+protected:
+    /// Every docked toolbar lies inside the main window, and every button of the Main toolbar inside that.
+    void ExpectEveryButtonReachable() const
+    {
+        const wxRect client(Frame().GetClientSize());
+        for (wxWindow* bar :
+             std::initializer_list<wxWindow*>{Frame().m_wndColorBar, &ToolBar(), Frame().m_wndPropertiesBar})
+        {
+            ASSERT_TRUE(bar->IsShownOnScreen()) << bar->GetId();
+            EXPECT_TRUE(client.Contains(bar->GetRect()))
+                << bar->GetId() << " lies at " << bar->GetRect().x << "," << bar->GetRect().y << " "
+                << bar->GetRect().width << "x" << bar->GetRect().height << " in " << client.width;
+        }
+        // A button that does not fit is listed by the overflow button, which then shows at the bar's end.
+        const bool narrow = ToolBar().GetSize().x < ToolBar().GetMinSize().x;
+        EXPECT_TRUE(ToolBar().GetOverflowVisible());
+        for (const int id : Buttons())
+            EXPECT_TRUE(id == 0 || narrow || ToolBar().GetToolFits(ToMenuId(static_cast<ECommandId>(id)))) << id;
+    }
+};
+} // namespace
+
+TEST_F(BarsThatDoNotFit, ABarDockedBesideAnotherMovesToARowOfItsOwn)
+{
+    // The Main toolbar docked at the end of the Properties toolbar's row.
+    Profile().SetString("Layout", std::to_string(IDW_MAIN_TOOLBAR) + ",1,0,1,10,2,1,0,-1,-1,-1,-1");
+    Start();
+    ExpectEveryButtonReachable();
+    Stop();
+    const std::vector<CBarState> saved = ParseBarStates(Profile().QueryString("Layout").value_or(""));
+    const auto row = [&](int id) { return std::ranges::find(saved, id, &CBarState::id)->row; };
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_NE(row(IDW_MAIN_TOOLBAR), row(IDW_PROPERTIES_BAR));
+    Start();
+    ExpectEveryButtonReachable();
+}
+
+TEST_F(BarsThatDoNotFit, ASmallWindowKeepsEveryButtonOfItsBars)
+{
+    Start();
+    for (const wxSize size : {wxSize(800, 600), wxSize(640, 480), wxSize(1080, 824)})
+    {
+        Frame().SetSize(size);
+        ASSERT_TRUE(PumpUntil([&] { return Frame().GetSize() == size; }));
+        PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        SCOPED_TRACE(size.x);
+        ExpectEveryButtonReachable();
+    }
+}

@@ -1,0 +1,48 @@
+#include "canvas/PrintRequest.h"
+#include "platform/Image.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/PictureFixtures.h"
+#include "tests/support/SampleLabel.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+/// A jewel-case label with a photograph on each of front, back and disc, and the sample texts and track lists.
+class CPrintedLabel : public CAppFixture
+{
+public:
+    CPrintedLabel()
+    {
+        static const Bytes photograph = MakePictureFile(kImageJpeg, {3000, 3000});
+
+        Start();
+        Doc().NewDocument({}, false);
+        int number = 0;
+        for (const char* side : {Side::Front, Side::Back, Side::Disc1})
+            AddPicture(View(), "Image(" + std::to_string(++number) + ")", side, CRect::At({0, 0}, {4700, 4700}),
+                       std::make_shared<CxImage>(photograph, kImageJpeg));
+        AddSampleObjects(View());
+        COrvelleApp& app = GetApp();
+        app.m_bPrintFront = app.m_bPrintBack = app.m_bPrintDisc1 = true;
+    }
+
+    const std::filesystem::path m_path = m_folders / "label.pdf";
+};
+
+void PrintToPdf(benchmark::State& state)
+{
+    const CPrintedLabel label;
+    CPrintRequest request;
+    request.destination = {"Print to File", true};
+    request.sheets = {1, 2};
+    if (label.View().GetCaseTemplate().m_nBackPage == 3)
+        request.sheets.push_back(3);
+    request.file = label.m_path;
+    for (auto _ : state)
+        label.View().PrintSheets(request);
+    state.SetLabel(std::to_string(std::filesystem::file_size(label.m_path) / 1000) + " kB");
+}
+
+BENCHMARK(PrintToPdf)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,88 @@
+#include "disc/TagReaderProcess.h"
+
+#include "platform/FileDescriptor.h"
+#include "platform/Folders.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return std::max(0, static_cast<int>(left.count()));
+}
+} // namespace
+
+std::string CTagReaderProcess::ReadTagText(const std::string& path)
+{
+    m_end = EEnd::NotStarted;
+    // The library opens the file as a stream, which would wait for ever on a pipe.
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return {};
+    const CFileDescriptor output(ends[0]);
+    pid_t process = 0;
+    {
+        const CFileDescriptor writingEnd(ends[1]);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, writingEnd.Get(), kTagReaderOutput);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, kTagReaderOutput + 1);
+        std::string program = GetExecutableFolder() / kTagReaderProgram;
+        std::string argument = path;
+        char* const arguments[] = {program.data(), argument.data(), nullptr};
+        const bool started = posix_spawn(&process, program.c_str(), &actions, nullptr, arguments, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        if (!started)
+            return {};
+    }
+
+    std::string answer;
+    const Clock::time_point deadline = Clock::now() + kTimeLimit;
+    bool timedOut = false;
+    for (;;)
+    {
+        pollfd request{output.Get(), POLLIN, 0};
+        const int ready = TEMP_FAILURE_RETRY(poll(&request, 1, MillisecondsUntil(deadline)));
+        if (ready <= 0)
+        {
+            timedOut = true;
+            break;
+        }
+        char buffer[512];
+        const ssize_t got = TEMP_FAILURE_RETRY(read(output.Get(), buffer, sizeof buffer));
+        if (got <= 0)
+            break;
+        answer.append(buffer, got);
+        if (answer.size() > kAnswerLimit)
+            break;
+    }
+    kill(process, SIGKILL);
+    int exit = 0;
+    TEMP_FAILURE_RETRY(waitpid(process, &exit, 0));
+
+    if (timedOut)
+        m_end = EEnd::TimedOut;
+    else if (!WIFEXITED(exit) || WEXITSTATUS(exit) != 0)
+        m_end = EEnd::Crashed;
+    else
+        m_end = EEnd::Answered;
+    if (m_end != EEnd::Answered || answer.size() > kAnswerLimit)
+        return {};
+    return answer;
+}

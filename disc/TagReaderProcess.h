@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+/// Reads the tag text of MP3 files in a confined process of its own, with limits on its memory and time, so that a
+/// malformed tag can neither end the program nor hold it up.
+class CTagReaderProcess
+{
+public:
+    /// How the last reading ended.
+    enum class EEnd
+    {
+        /// The reader answered, possibly with no text.
+        Answered,
+        /// It could not be started, or the file is none.
+        NotStarted,
+        /// It crashed or broke a limit.
+        Crashed,
+        /// It took longer than the time allowed.
+        TimedOut,
+    };
+
+    static constexpr std::chrono::seconds kTimeLimit{10};
+    /// The longest answer: two texts of a frame each.
+    static constexpr std::size_t kAnswerLimit = 4096;
+
+    /// As CMp3TagReader::ReadTagText; empty also when the reader failed.
+    std::string ReadTagText(const std::string& path);
+    EEnd GetLastEnd() const { return m_end; }
+
+private:
+    EEnd m_end = EEnd::NotStarted;
+};
+
+/// The program that reads the tags.
+inline constexpr char kTagReaderProgram[] = "orvelle-tagreader";
+/// The descriptor on which it answers; some libraries print to the standard output.
+inline constexpr int kTagReaderOutput = 3;

@@ -1,0 +1,56 @@
+#include "platform/PrinterList.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kEnumerateMilliseconds = 1500;
+constexpr char kPrintToFile[] = "Print to File";
+
+struct CFoundQueues
+{
+    std::vector<CPrinterDestination> queues;
+    std::string defaultQueue;
+};
+
+int OnDestination(void* data, unsigned flags, cups_dest_t* dest)
+{
+    auto& found = *static_cast<CFoundQueues*>(data);
+    if ((flags & CUPS_DEST_FLAGS_REMOVED) || !dest || !dest->name || dest->instance)
+        return 1;
+    CPrinterDestination queue{dest->name, false};
+    if (std::find(found.queues.begin(), found.queues.end(), queue) == found.queues.end())
+        found.queues.push_back(queue);
+    if (dest->is_default)
+        found.defaultQueue = dest->name;
+    return 1;
+}
+} // namespace
+
+std::vector<CPrinterDestination> ListPrinterDestinations()
+{
+    CFoundQueues found;
+    cupsEnumDests(CUPS_DEST_FLAGS_NONE, kEnumerateMilliseconds, nullptr, 0, 0, OnDestination, &found);
+    std::stable_partition(found.queues.begin(), found.queues.end(),
+                          [&](const CPrinterDestination& queue) { return queue.name == found.defaultQueue; });
+    found.queues.push_back({kPrintToFile, true});
+    return found.queues;
+}
+
+bool SubmitToQueue(const std::string& queue, const std::filesystem::path& pdf, const std::string& title,
+                   std::string& error)
+{
+    cups_option_t* options = nullptr;
+    int count = 0;
+    // Label paper is cut to the template: the sheet must come out at its own size, the way it was turned.
+    count = cupsAddOption("print-scaling", "none", count, &options);
+    count = cupsAddOption("fit-to-page", "false", count, &options);
+    count = cupsAddOption("scaling", "100", count, &options);
+    const int job = cupsPrintFile(queue.c_str(), pdf.c_str(), title.c_str(), count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0)
+        error = cupsLastErrorString() ? cupsLastErrorString() : "";
+    return job != 0;
+}

@@ -1,0 +1,296 @@
+#include "dialogs/PrintDlg.h"
+
+#include "app/SettingNames.h"
+#include "controls/MessageDlg.h"
+#include "controls/TransparentButton.h"
+#include "dialogs/AlignWizardDlg.h"
+#include "dialogs/PrintCoverPage.h"
+#include "dialogs/PrintDiscPage.h"
+#include "dialogs/PrintPreviewDlg.h"
+#include "dialogs/PrintTabCtrl.h"
+#include "platform/FileDialogs.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/User.h"
+
+#include <wx/modalhook.h>
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+const std::vector<CPrinterDestination> kPrinters = {{"Print to File", true}};
+
+/// Answers the program's message boxes and lets every other dialog run.
+class CMessageScript : public wxModalDialogHook
+{
+public:
+    CMessageScript() { Register(); }
+    ~CMessageScript() override { Unregister(); }
+
+    std::vector<std::string> m_arrMessages;
+
+private:
+    int Enter(wxDialog* dialog) override
+    {
+        const auto* message = dynamic_cast<CMessageDlg*>(dialog);
+        if (!message)
+            return wxID_NONE;
+        m_arrMessages.push_back(message->GetText().utf8_string());
+        return CSkinDialog::kResultOK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class PrintDlg : public testing::Test, protected CAppFixture
+{
+protected:
+    PrintDlg()
+    {
+        Start();
+        COrvelleApp& app = GetApp();
+        app.m_bPrintFront = app.m_bPrintBack = app.m_bPrintDisc1 = app.m_bPrintDisc2 = false;
+    }
+
+    static std::string Total(const CPrintDlg& dialog) { return dialog.GetTotalText().utf8_string(); }
+    std::optional<std::string> Stored(const char* name) const { return Settings().QueryString(name); }
+};
+} // namespace
+
+TEST_F(PrintDlg, TickedLabelsAndCopiesGiveTheTotal)
+{
+    CPrintDlg dialog(View(), kPrinters);
+    EXPECT_EQ(Total(dialog), "Total pages to print: 0");
+    const int backPage = View().GetCaseTemplate().m_nBackPage == 2 ? 2 : 3;
+
+    dialog.GetLabelButton(CPrintDlg::kFront)->Click();
+    EXPECT_EQ(Total(dialog), "Total pages to print: 1");
+    EXPECT_TRUE(GetApp().m_bPrintFront);
+    EXPECT_TRUE(dialog.GetLabelCheck(CPrintDlg::kFront)->GetCheck());
+    EXPECT_EQ(Settings().QueryNumber(Setting::PrintFront), 1);
+
+    dialog.GetLabelCheck(CPrintDlg::kDisc1)->Click();
+    EXPECT_TRUE(dialog.GetLabelButton(CPrintDlg::kDisc1)->GetCheck());
+    dialog.GetLabelButton(CPrintDlg::kBack)->Click();
+    dialog.GetCopiesEdit()->SetValue("2");
+    EXPECT_EQ(Total(dialog), "Total pages to print: " + std::to_string(2 * backPage));
+    EXPECT_EQ(dialog.GetPlan().GetSheets(2).size(), 2u * backPage);
+
+    dialog.GetLabelButton(CPrintDlg::kFront)->Click();
+    EXPECT_EQ(GetApp().m_bSkipPage2, backPage == 3);
+    EXPECT_EQ(Settings().QueryNumber(Setting::PrintFront), 0);
+
+    // A single disc label has no second disc to print.
+    EXPECT_FALSE(dialog.GetLabelButton(CPrintDlg::kDisc2)->IsShown());
+}
+
+TEST_F(PrintDlg, PrintNeedsALabelAndACopy)
+{
+    CMessageScript messages;
+    CPrintDlg dialog(View(), kPrinters);
+    const auto print = [&] { dynamic_cast<COwnerButton&>(*wxWindow::FindWindowByLabel("Print", &dialog)).Click(); };
+    const int result = RunDialog(dialog, [&](CUser&) {
+        print();
+        EXPECT_TRUE(dialog.IsModal());
+        dialog.GetLabelButton(CPrintDlg::kFront)->Click();
+        dialog.GetCopiesEdit()->SetValue("");
+        EXPECT_EQ(Total(dialog), "Total pages to print: 0");
+        print();
+        EXPECT_TRUE(dialog.IsModal());
+        dialog.GetCopiesEdit()->SetValue("3");
+        print();
+    });
+    EXPECT_EQ(result, CSkinDialog::kResultOK);
+    EXPECT_EQ(messages.m_arrMessages,
+              (std::vector<std::string>{"Please select the labels to print.", "Please enter the number of copies."}));
+    EXPECT_EQ(dialog.GetCopies(), 3);
+    EXPECT_EQ(dialog.GetPlan().GetSheets(dialog.GetCopies()), (std::vector<int>{2, 2, 2}));
+}
+
+TEST_F(PrintDlg, CalibrationOffsetsAreFilteredClampedAndStored)
+{
+    View().m_bCalibrationPrint = true;
+    CPrintDlg dialog(View(), kPrinters);
+    View().m_bCalibrationPrint = false;
+    EXPECT_EQ(dialog.GetTitle(), " Printer Calibration");
+    EXPECT_EQ(dialog.GetTabCtrl(), nullptr);
+    EXPECT_EQ(dialog.GetPlan().from, 1);
+    EXPECT_EQ(dialog.GetPlan().to, 1);
+
+    wxTextCtrl& horizontal = *dialog.GetOffsetEdit(false);
+    wxTextCtrl& vertical = *dialog.GetOffsetEdit(true);
+    horizontal.SetValue("4x5");
+    EXPECT_EQ(horizontal.GetValue(), "45");
+    vertical.SetValue("-99");
+    // Neither edit lost the focus: the offsets are clamped when they are stored.
+    const int result = RunDialog(dialog, [&](CUser&) {
+        dynamic_cast<COwnerButton&>(*wxWindow::FindWindowByLabel("Print Calibration Sheet", &dialog)).Click();
+    });
+    EXPECT_EQ(result, CSkinDialog::kResultOK);
+    EXPECT_EQ(View().m_nCalibrationX, 40);
+    EXPECT_EQ(View().m_nCalibrationY, -40);
+    EXPECT_EQ(Stored(Setting::PrintOffset), "40,-40");
+}
+
+TEST_F(PrintDlg, OptionPagesStoreWhatTheyShow)
+{
+    CPrintDlg dialog(View(), kPrinters);
+    CPrintTabCtrl& tabs = *dialog.GetTabCtrl();
+    const auto choose = [](wxChoice& list, int item) {
+        list.SetSelection(item);
+        wxCommandEvent event(wxEVT_CHOICE, list.GetId());
+        event.SetEventObject(&list);
+        event.SetInt(item);
+        list.ProcessWindowEvent(event);
+    };
+
+    choose(*tabs.GetFrontPage().GetBleedList(), 2);
+    EXPECT_EQ(View().m_printOptions.frontBleed, 100);
+    choose(*tabs.GetBackPage().GetBorderList(), 2);
+    EXPECT_FALSE(View().m_printOptions.backBorder);
+    EXPECT_TRUE(View().m_printOptions.backFoldLines);
+    choose(*tabs.GetDiscPage().GetBorderList(), 1);
+    EXPECT_TRUE(View().m_printOptions.discBorder);
+    choose(*tabs.GetDiscPage().GetPositionList(), 2);
+    EXPECT_EQ(View().m_printOptions.discPosition, PrintOptions::kDiscDuplicate);
+    // A new place for the discs is a change of the label, which Undo takes back.
+    EXPECT_TRUE(View().CanUndo());
+    EXPECT_EQ(Stored(Setting::PrintOptions), View().m_printOptions.Format());
+    EXPECT_EQ(PrintOptions::Parse(*Stored(Setting::PrintOptions)), View().m_printOptions);
+
+    // The disc picture shows both places in use; switching tabs keeps it.
+    tabs.SelectTab(2);
+    ASSERT_TRUE(tabs.GetDiscPage().HasPreviewBitmap());
+    const wxBitmap before = tabs.GetDiscPage().GetPreviewBitmap();
+    tabs.SelectTab(0);
+    tabs.SelectTab(2);
+    EXPECT_TRUE(tabs.GetDiscPage().GetPreviewBitmap().IsSameAs(before));
+}
+
+TEST_F(PrintDlg, AClickOnTheDiscPictureChoosesThatPlaceWhateverPageWasDrawnLast)
+{
+    CPrintDlg dialog(View(), kPrinters);
+    CPrintTabCtrl& tabs = *dialog.GetTabCtrl();
+    tabs.SelectTab(2);
+    CPrintDiscPage& page = tabs.GetDiscPage();
+    const double scale = page.GetPreviewScale();
+    // Another picture, at another scale, drawn after the disc picture.
+    tabs.SelectTab(0);
+    const CLabelDim& paper = View().GetDiscTemplate();
+    const CLabelDim::Place& second = paper.m_second;
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition({static_cast<int>((second.x + second.width / 2) / scale) + 1,
+                       static_cast<int>((second.y + second.width / 2) / scale) + 1});
+    wxWindow* picture = nullptr;
+    for (wxWindow* child : page.GetChildren())
+        if (child->GetRect() == page.GetPreviewRect())
+            picture = child;
+    ASSERT_NE(picture, nullptr);
+    click.SetEventObject(picture);
+    picture->ProcessWindowEvent(click);
+    EXPECT_EQ(page.GetPositionList()->GetSelection(), 1);
+    EXPECT_EQ(View().m_printOptions.discPosition, PrintOptions::kDiscBottom);
+}
+
+TEST_F(PrintDlg, ThePreviewShowsEverySheetOfTheLabel)
+{
+    View().FindObject(Side::Front)->m_arrColors = {MakeColor(255, 0, 0)};
+    CPrintPreviewDlg preview(View());
+    const int sheets = View().GetCaseTemplate().m_nBackPage == 2 ? 2 : 3;
+    EXPECT_EQ(preview.GetSheetCount(), sheets);
+    const CRect front = View().FindObject(Side::Front)->GetBoundingRect();
+    preview.ShowSheet(std::stoi(View().FindObject(Side::Front)->m_strPage));
+    const wxImage image = preview.GetPicture().ConvertToImage();
+    const int x = static_cast<int>((front.right - 200) / preview.GetScale());
+    const int y = static_cast<int>((front.top + front.bottom) / 2 / preview.GetScale());
+    EXPECT_EQ(image.GetRed(x, y), 255);
+    EXPECT_EQ(image.GetGreen(x, y), 0);
+}
+
+TEST_F(PrintDlg, OnDiscPrinterPaperWithTwoDiscsOneDiscPrintsPerSheet)
+{
+    Doc().NewDocument({.doubleDisc = true}, false);
+    View().m_arrTemplates.at(View().m_nDiscTemplate)->m_sizePage1.cy = CLabelDim::kDiscPrinterPageHeight;
+    GetApp().m_bPrintDisc1 = GetApp().m_bPrintDisc2 = true;
+
+    CPrintDlg dialog(View(), kPrinters);
+    EXPECT_EQ(dialog.GetTabCtrl()->GetTabTexts(), (std::vector<std::string>{"Front", "Back", "Disc 1", "Disc 2"}));
+    EXPECT_TRUE(dialog.GetLabelButton(CPrintDlg::kDisc1)->GetCheck());
+    EXPECT_FALSE(dialog.GetLabelButton(CPrintDlg::kDisc2)->GetCheck());
+    EXPECT_FALSE(GetApp().m_bPrintDisc2);
+    EXPECT_EQ(Settings().QueryNumber(Setting::PrintDisc2), 0);
+    EXPECT_FALSE(dialog.GetTabCtrl()->GetDiscPage().GetPositionList()->IsShown());
+
+    dialog.GetLabelCheck(CPrintDlg::kDisc2)->Click();
+    EXPECT_TRUE(dialog.GetLabelButton(CPrintDlg::kDisc2)->GetCheck());
+    EXPECT_FALSE(dialog.GetLabelButton(CPrintDlg::kDisc1)->GetCheck());
+    EXPECT_FALSE(dialog.GetLabelCheck(CPrintDlg::kDisc1)->GetCheck());
+    EXPECT_EQ(Total(dialog), "Total pages to print: 1");
+}
+
+TEST_F(PrintDlg, TheFrontOffersItsFoldLineOnlyWhenFolded)
+{
+    for (const int folded : {1, 0})
+    {
+        View().FindObject(Side::Front)->m_nFolded = folded;
+        CPrintDlg dialog(View(), kPrinters);
+        EXPECT_EQ(dialog.GetTabCtrl()->GetFrontPage().GetBorderList()->GetCount(), folded ? 4u : 2u);
+        EXPECT_EQ(dialog.GetTabCtrl()->GetBackPage().GetBorderList()->GetCount(), 4u);
+    }
+}
+
+TEST_F(PrintDlg, TheOffsetArrowsStepWithinTheirRange)
+{
+    View().m_bCalibrationPrint = true;
+    View().m_nCalibrationX = 39;
+    CPrintDlg dialog(View(), kPrinters);
+    View().m_bCalibrationPrint = false;
+    wxSpinButton* arrows = nullptr;
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* spin = dynamic_cast<wxSpinButton*>(child); spin && !arrows)
+            arrows = spin;
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_EQ(arrows->GetMax(), 40);
+    EXPECT_EQ(arrows->GetMin(), -40);
+    EXPECT_EQ(arrows->GetValue(), 39);
+    dialog.GetOffsetEdit(false)->SetValue("-12");
+    EXPECT_EQ(arrows->GetValue(), -12);
+}
+
+TEST_F(PrintDlg, EditOpensTheAlignmentWizardOnTheChosenPaperAndDrawsItsSheetAgain)
+{
+    class CWizardScript : public wxModalDialogHook
+    {
+    public:
+        CWizardScript() { Register(); }
+        ~CWizardScript() override { Unregister(); }
+        int m_nWizards = 0;
+
+    private:
+        int Enter(wxDialog* dialog) override
+        {
+            if (!dynamic_cast<CAlignWizardDlg*>(dialog))
+                return wxID_NONE;
+            ++m_nWizards;
+            return CSkinDialog::kResultOK;
+        }
+        void Exit(wxDialog*) override {}
+    } script;
+
+    CPrintDlg dialog(View(), kPrinters);
+    CPrintTabCtrl& tabs = *dialog.GetTabCtrl();
+    tabs.SelectTab(2);
+    CPrintPage& page = tabs.GetDiscPage();
+    ASSERT_TRUE(page.HasPreviewBitmap());
+    const wxBitmap before = page.GetPreviewBitmap();
+    ASSERT_TRUE(page.GetEditButton()->IsEnabled());
+
+    wxCommandEvent click(wxEVT_BUTTON, page.GetEditButton()->GetId());
+    click.SetEventObject(page.GetEditButton());
+    page.GetEditButton()->ProcessWindowEvent(click);
+    EXPECT_EQ(script.m_nWizards, 1);
+    ASSERT_TRUE(page.HasPreviewBitmap());
+    EXPECT_FALSE(page.GetPreviewBitmap().IsSameAs(before));
+}
