@@ -3,6 +3,7 @@
 #include "app/OrvelleApp.h"
 #include "canvas/OrvelleView.h"
 #include "canvas/TextEdits.h"
+#include "frame/ColorBar.h"
 #include "frame/MainFrame.h"
 #include "frame/PropertiesBar.h"
 #include "platform/CatchAll.h"
@@ -333,5 +334,7 @@ void CRichTextEditor::UpdateFormatControls()
         if (CPropertiesBar* bar = GetPropertiesBar())
             bar->ShowFormat(m_shownFormat.face, m_shownFormat.size, m_shownFormat.bold, m_shownFormat.italic,
                             m_shownFormat.underline);
+        if (CMainFrame* frame = GetApp().GetMainFrame(); frame && frame->m_wndColorBar)
+            frame->m_wndColorBar->ShowSelectionColor(object);
     });
 }

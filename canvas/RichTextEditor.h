@@ -160,12 +160,6 @@ public:
     const std::vector<std::uint16_t>& GetCharStates() const { return m_arrCharStates; }
     bool IsKeyReady() const { return m_bKeyReady; }
     bool IsCaretTimerRunning() const { return m_timerCaret.IsRunning(); }
-    // LEAD-STUB: placement operations of the editing-objects work, until it lands
-    bool IsCoveredByBackground(const CRichChild&) const { return false; }
-    void BringToFront(CRichChild*) {}
-    void SetAsBackground(CRichChild*, bool) {}
-    void SetAspectRatioLock(bool, bool) {}
-    void SetDiscPosition(int, bool, bool) {}
 
 private:
     void OnTimer(wxTimerEvent& event);

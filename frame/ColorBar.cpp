@@ -2,6 +2,7 @@
 
 #include "app/LabelTerms.h"
 #include "canvas/OrvelleView.h"
+#include "canvas/TextEdits.h"
 #include "controls/CustomColorDlg.h"
 #include "controls/OwnerButton.h"
 #include "frame/BarPainting.h"
@@ -29,14 +30,11 @@ COLORREF Inverted(COLORREF color)
     return MakeColor(255 - RedOf(color), 255 - GreenOf(color), 255 - BlueOf(color));
 }
 
-/// The colour that a character shows: the nearest colour slot at or before it; white when there is none.
+/// The colour that a character shows, white when there is none. A caret after the last character takes that one's.
 COLORREF ColorInForce(const CRichChild& object, int index)
 {
-    const auto& colors = object.m_arrColors;
-    for (int i = std::min(index, static_cast<int>(colors.size()) - 1); i >= 0; --i)
-        if (colors[i])
-            return *colors[i];
-    return kWhite;
+    const int last = static_cast<int>(object.m_arrColors.size()) - 1;
+    return ColorAt(object, std::min(index, last)).value_or(kWhite);
 }
 } // namespace
 
@@ -46,17 +44,10 @@ CColorBar::CColorBar(CMainFrame& frame) : CTiledBar(frame, IDW_COLOR_BAR, {kBarS
     Bind(wxEVT_MOTION, &CColorBar::OnMouseMove, this);
     Bind(wxEVT_LEFT_DOWN, &CColorBar::OnLButtonDown, this);
     Bind(wxEVT_LEFT_UP, &CColorBar::OnLButtonUp, this);
-    Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
-        if (!HasCapture())
-            TrackPointer(FromWx(event.GetPosition()), false);
-    });
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+    // The square goes when the pointer leaves the bar, however quickly.
+    Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) {
         m_bButtonDown = false;
-        if (!m_rcHover.IsEmpty())
-        {
-            m_rcHover = {};
-            Refresh(false);
-        }
+        TrackPointer({-1, -1}, false);
     });
     LoadPalette();
 }
@@ -92,7 +83,11 @@ void CColorBar::LoadPalette()
 CCustomColorDlg& CColorBar::GetColorDialog()
 {
     if (!m_pColorDialog)
+    {
         m_pColorDialog = new CCustomColorDlg(m_frame);
+        m_pColorDialog->SetColor(m_crSelection);
+        m_pColorDialog->StoreReferenceColor();
+    }
     return *m_pColorDialog;
 }
 
@@ -142,8 +137,6 @@ void CColorBar::TrackPointer(CPoint point, bool buttonDown)
     const CRect cell = GetCellAt(point);
     if (cell.IsEmpty())
     {
-        if (HasCapture())
-            ReleaseMouse();
         if (!m_rcHover.IsEmpty())
         {
             m_rcHover = {};
@@ -155,9 +148,6 @@ void CColorBar::TrackPointer(CPoint point, bool buttonDown)
         return;
     m_rcHover = cell;
     m_bButtonDown = buttonDown;
-    // Held, so that the square goes when the pointer leaves the bar quickly.
-    if (!HasCapture())
-        CaptureMouse();
     Refresh(false);
 }
 
@@ -242,10 +232,14 @@ void CColorBar::ShowSelectionColor(const CRichChild* object)
             uniform = !view.m_editor.IsCoveredByBackground(*object);
         }
 
-        CCustomColorDlg& dialog = GetColorDialog();
-        dialog.SetColor(color);
-        if (dialog.IsShown())
-            dialog.Refresh();
+        // The window is made when it is first opened: making a window while the mouse is held would end the drag.
+        m_crSelection = color;
+        if (m_pColorDialog)
+        {
+            m_pColorDialog->SetColor(color);
+            if (m_pColorDialog->IsShown())
+                m_pColorDialog->Refresh();
+        }
 
         if (uniform)
         {
@@ -282,7 +276,10 @@ void CColorBar::ClearSelectionIndicator()
 
 void CColorBar::RefreshColorDialog()
 {
-    CatchAll(EError::RefreshColorDialog, [&] { GetColorDialog().StoreReferenceColor(); });
+    CatchAll(EError::RefreshColorDialog, [&] {
+        if (m_pColorDialog)
+            m_pColorDialog->StoreReferenceColor();
+    });
 }
 
 void CColorBar::OnPaint(wxPaintEvent&)
@@ -297,7 +294,7 @@ void CColorBar::OnPaint(wxPaintEvent&)
             window.DrawBitmap(m_bmpPalette, m_rcPalette.left, m_rcPalette.top);
 
         CDC dc(window);
-        const COLORREF current = m_pColorDialog ? m_pColorDialog->GetColor() : kWhite;
+        const COLORREF current = m_pColorDialog ? m_pColorDialog->GetColor() : m_crSelection;
         if (!m_rcIndicator.IsEmpty())
         {
             if (m_bNoMatchFrame)

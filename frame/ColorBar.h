@@ -68,4 +68,6 @@ private:
     CCustomColorDlg* m_pColorDialog = nullptr;
     COwnerButton* m_pCustomButton = nullptr;
     CRect m_rcIndicator;
+    /// The colour of the selection, which the custom colour window takes when it is made.
+    COLORREF m_crSelection = kWhite;
 };

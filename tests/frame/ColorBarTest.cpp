@@ -191,3 +191,60 @@ TEST_F(ColorBar, TypedNumbersAreClampedAndKeepTheRgbThatWasPicked)
     ASSERT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
     EXPECT_EQ(dialog.GetColor(), MakeColor(255, 128, 0));
 }
+
+TEST_F(ColorBar, AClickOnASwatchColoursTheSelectionInOneUndoStep)
+{
+    CRichChild& cover = FrontCover();
+    View().SelectObjectByName(cover.m_strName);
+    const std::size_t steps = View().m_arrUndo.size();
+
+    m_user.MouseMove(Cell(20, 0) - wxPoint(0, 1));
+    m_user.MouseMove(Cell(20, 0));
+    ASSERT_TRUE(PumpUntil([&] { return !Bar().GetHoverCell().IsEmpty(); }));
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return cover.GetFillColor() == Swatch(20, 0); }));
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
+    EXPECT_TRUE(Bar().GetSelectionIndicator().Contains(FromWx(Bar().ScreenToClient(Cell(20, 0)))));
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_NE(cover.GetFillColor(), Swatch(20, 0));
+}
+
+TEST_F(ColorBar, ADragOnTheWheelIsOneStepAndADragBackToTheStartIsNone)
+{
+    CRichChild& cover = FrontCover();
+    View().SelectObjectByName(cover.m_strName);
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    Bar().OnCustom();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    const std::size_t steps = View().m_arrUndo.size();
+    const COLORREF before = dialog.GetColor();
+    const wxPoint center = dialog.ClientToScreen(ToWx(dialog.GetWheelCenter()));
+
+    // Straight up from the middle: hue 90, full saturation.
+    m_user.MouseMove(center + wxPoint(0, -60));
+    m_user.MouseDown();
+    m_user.MouseMove(center + wxPoint(0, -150));
+    m_user.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.GetHsv().hue == 90 && dialog.GetHsv().saturation == 255; }));
+    ASSERT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() == steps + 1; }));
+    EXPECT_EQ(cover.GetFillColor(), dialog.GetColor());
+    EXPECT_NE(dialog.GetColor(), before);
+
+    // A drag that comes back to where it started leaves no step.
+    const COLORREF colored = dialog.GetColor();
+    m_user.MouseMove(center + wxPoint(0, -100));
+    m_user.MouseDown();
+    m_user.MouseMove(center + wxPoint(40, 0));
+    m_user.MouseMove(center + wxPoint(0, -100));
+    m_user.MouseUp();
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(dialog.GetColor(), colored);
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
+
+    // Cancel puts back the colour that the selection had when the window was shown, as a step of its own.
+    m_user.ClickOn(*wxWindow::FindWindowByLabel("Cancel", &dialog));
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+    EXPECT_EQ(cover.GetFillColor().value_or(kWhite), before);
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 2);
+}
