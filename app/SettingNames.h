@@ -23,6 +23,7 @@ inline constexpr char SnapToGrid[] = "SnapToGrid";
 inline constexpr char ShowGrid[] = "ShowGrid";
 inline constexpr char GridSize[] = "GridSize";
 inline constexpr char ColorDialog[] = "ColorDialog";
+inline constexpr char CustomColors[] = "CustomColors";
 inline constexpr char OldTemplate[] = "Template";
 inline constexpr char DefaultTemplate[] = "defTemplate";
 inline constexpr char OpenFile[] = "OpenFile";

@@ -1,7 +1,11 @@
 #include "canvas/RichTextEditor.h"
 
+#include "app/OrvelleApp.h"
 #include "canvas/OrvelleView.h"
 #include "canvas/TextEdits.h"
+#include "frame/ColorBar.h"
+#include "frame/MainFrame.h"
+#include "frame/PropertiesBar.h"
 #include "platform/CatchAll.h"
 
 #include <wx/utils.h>
@@ -324,7 +328,13 @@ void CRichTextEditor::UpdateFormatControls()
 {
     CatchAll(EError::UpdateFormatControls, [&] {
         const CRichChild* object = CurrentLabelObject();
-        if (object && object->HasText())
-            m_shownFormat = FindShownFormat(*object);
+        if (!object || !object->HasText())
+            return;
+        m_shownFormat = FindShownFormat(*object);
+        if (CPropertiesBar* bar = GetPropertiesBar())
+            bar->ShowFormat(m_shownFormat.face, m_shownFormat.size, m_shownFormat.bold, m_shownFormat.italic,
+                            m_shownFormat.underline);
+        if (CMainFrame* frame = GetApp().GetMainFrame(); frame && frame->m_wndColorBar)
+            frame->m_wndColorBar->ShowSelectionColor(object);
     });
 }

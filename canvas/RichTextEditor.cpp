@@ -7,6 +7,7 @@
 #include "canvas/TimerIds.h"
 #include "canvas/TrackRows.h"
 #include "frame/MainFrame.h"
+#include "frame/PropertiesBar.h"
 #include "platform/CatchAll.h"
 #include "platform/ScopedValue.h"
 
@@ -342,10 +343,9 @@ CRichChild* CRichTextEditor::CurrentLabelObject() const
 
 void CRichTextEditor::UpdatePropertiesBar()
 {
-    // The Properties toolbar has no controls yet; what it would show of a text is kept here for it.
     CatchAll(EError::UpdatePropertiesBar, [&] {
-        if (const CRichChild* object = CurrentLabelObject(); object && object->HasText())
-            UpdateFormatControls();
+        if (CPropertiesBar* bar = GetPropertiesBar())
+            bar->ShowControlsFor(nullptr);
     });
 }
 

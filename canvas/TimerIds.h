@@ -12,6 +12,8 @@ enum ETimerId
     IDT_SPLASH = 1079,
     /// Waits for the splash window to go.
     IDT_STARTUP = 1081,
+    /// Shows the size that auto-fit chose, right after it was chosen.
+    IDT_FONT_SIZE_FITTED = 1083,
     /// Takes a flashed text-margin ring off its canvas.
     IDT_RERENDER = 1086,
     /// Forgets where the view's context menu was opened.

@@ -2,7 +2,9 @@
 
 #include "canvas/DiscRing.h"
 #include "canvas/TimerIds.h"
+#include "frame/ColorBar.h"
 #include "frame/MainFrame.h"
+#include "frame/PropertiesBar.h"
 #include "platform/CatchAll.h"
 #include "platform/WxConversions.h"
 
@@ -49,7 +51,12 @@ CRichChild* COrvelleView::SelectObjectByName(const std::string& name, bool start
         m_editor.EndEdit();
         CRichChild* object = SelectGroup(name);
         if (object)
+        {
             SetSelectionCommandStates(*object);
+            m_frame.m_wndColorBar->ShowSelectionColor(object);
+            m_frame.m_wndColorBar->RefreshColorDialog();
+            m_frame.m_wndPropertiesBar->ShowControlsFor(object);
+        }
         if (object && object->HasText())
             m_editor.BeginEdit();
         if (startTimer)
