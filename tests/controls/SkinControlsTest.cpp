@@ -1,5 +1,6 @@
 #include "app/OrvelleApp.h"
 #include "controls/CheckImageButton.h"
+#include "controls/IconListBox.h"
 #include "controls/SkinGroupBox.h"
 #include "controls/SkinStatics.h"
 #include "platform/Resources.h"
@@ -307,4 +308,51 @@ TEST_F(SkinControls, AnImageCheckBoxShowsItsThreeStates)
         EXPECT_TRUE(showsImage(IDB_CHECK_DISABLED));
         button.Enable();
     }
+}
+
+TEST_F(SkinControls, ADisabledListShowsTheTileWithItsItemsOrOnlyTheTile)
+{
+    // Odd places, so that a tile begun at the list's own corner would not line up.
+    auto* tiled = new CTiledListCtrl(&m_panel);
+    tiled->SetSize(13, 7, 200, 100);
+    tiled->AppendColumn({}, wxLIST_FORMAT_LEFT, 150);
+    auto* icons = new CIconListBox(&m_panel);
+    icons->SetSize(229, 11, 200, 100);
+    for (CTiledListCtrl* list : {tiled, static_cast<CTiledListCtrl*>(icons)})
+        for (const char* text : {"MMMM One", "MMMM Two", "MMMM Three"})
+            list->InsertItem(list->GetItemCount(), text);
+    tiled->Disable();
+    icons->Disable();
+    Show();
+
+    const auto rowsShow = [this](const CTiledListCtrl& list, const std::function<bool(const wxImage&)>& check) {
+        return PumpUntil([&] { return check(CaptureScreen(list.GetRowsWindow().GetScreenRect())); });
+    };
+    const auto onlyTile = [this](const CTiledListCtrl& list) {
+        return [&list, this](const wxImage& shown) {
+            const CPoint corner = FromWx(m_frame.ScreenToClient(list.GetRowsWindow().GetScreenPosition()));
+            for (int y = 0; y < shown.GetHeight(); ++y)
+                for (int x = 0; x < shown.GetWidth(); ++x)
+                    if (ColorAt(shown, {x, y}) != TileColor(CPoint{x, y} + corner))
+                        return false;
+            return true;
+        };
+    };
+    const auto hasText = [](const wxImage& shown) { return RedOf(Darkest(shown)) < kDarkText; };
+    const auto textOnTile = [&](const CTiledListCtrl& list) {
+        return [&list, &onlyTile, &hasText](const wxImage& shown) {
+            const wxImage bottom = shown.GetSubImage({0, shown.GetHeight() - 10, shown.GetWidth(), 10});
+            return hasText(shown) && !onlyTile(list)(shown) && RedOf(Darkest(bottom)) >= 0xA0;
+        };
+    };
+
+    EXPECT_TRUE(rowsShow(*tiled, onlyTile(*tiled)));
+    EXPECT_TRUE(rowsShow(*icons, textOnTile(*icons)));
+    icons->SetKeepEmptyWhenDisabled(true);
+    EXPECT_TRUE(rowsShow(*icons, onlyTile(*icons)));
+
+    tiled->Enable();
+    icons->Enable();
+    EXPECT_TRUE(rowsShow(*tiled, hasText));
+    EXPECT_TRUE(rowsShow(*icons, hasText));
 }
