@@ -1,6 +1,7 @@
 #include "app/OrvelleApp.h"
 #include "controls/CheckImageButton.h"
 #include "controls/IconListBox.h"
+#include "controls/OwnerTabCtrl.h"
 #include "controls/SkinGroupBox.h"
 #include "controls/SkinStatics.h"
 #include "platform/Resources.h"
@@ -355,4 +356,40 @@ TEST_F(SkinControls, ADisabledListShowsTheTileWithItsItemsOrOnlyTheTile)
     icons->Enable();
     EXPECT_TRUE(rowsShow(*tiled, hasText));
     EXPECT_TRUE(rowsShow(*icons, hasText));
+}
+
+TEST_F(SkinControls, ATabShowsTooLongATextCutShortAndAClickChoosesTheTab)
+{
+    auto* tabs = new CColorTabCtrl(&m_panel, CRect::At({13, 7}, {300, 24}), 60);
+    tabs->SetTabs({"A much too long caption", "Disc"});
+    std::vector<int> chosen;
+    tabs->SetOnSelChange([&](int index) { chosen.push_back(index); });
+    Show();
+
+    wxClientDC dc(tabs);
+    dc.SetFont(tabs->GetFont());
+    const wxString fitted = CColorTabCtrl::FitText(dc, tabs->GetTabs()[0], 54);
+    EXPECT_TRUE(fitted.StartsWith("A ") && fitted.EndsWith("...")) << fitted;
+    EXPECT_LE(dc.GetTextExtent(fitted).x, 54);
+    EXPECT_EQ(CColorTabCtrl::FitText(dc, "Disc", 54), "Disc");
+
+    // Nothing of the long text spills into the next tab.
+    EXPECT_TRUE(Shows(*tabs, [&](const wxImage& shown) {
+        const auto dark = [&](const CRect& area) {
+            for (int y = area.top; y < area.bottom; ++y)
+                for (int x = area.left; x < area.right; ++x)
+                    if (RedOf(ColorAt(shown, {x, y})) < kDarkText)
+                        return true;
+            return false;
+        };
+        return dark({3, 3, 57, 20}) && !dark({57, 3, 68, 20}) && dark({63, 5, 117, 22});
+    }));
+
+    const wxRect second = ToWx(tabs->GetItemRect(1));
+    m_user.MouseMove(tabs->ClientToScreen(second.GetTopLeft() + second.GetSize() / 2));
+    m_user.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return tabs->GetCurSel() == 1; }));
+    EXPECT_THAT(chosen, testing::ElementsAre(1));
+    EXPECT_EQ(tabs->GetItemRect(1).top, 0);
+    EXPECT_GT(tabs->GetItemRect(0).top, 0);
 }
