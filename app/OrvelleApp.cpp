@@ -119,14 +119,9 @@ bool COrvelleApp::OnIdle()
         if (!view)
             return false;
 
-        if (!m_strPendingText.empty())
-        {
-            // All that was typed since the last idle pass is one undo step.
-            view->BeginUndoStep();
-            view->m_editor.InsertText(std::exchange(m_strPendingText, {}));
-            view->EndUndoStep();
+        // All that was typed since the last idle pass is one undo step.
+        if (view->m_editor.InsertPendingText())
             return true;
-        }
         if (std::exchange(m_bRelayoutPending, false))
         {
             view->m_editor.Relayout(true, true);

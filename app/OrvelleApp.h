@@ -2,6 +2,7 @@
 
 #include "app/RecentFileList.h"
 #include "disc/CddbSite.h"
+#include "gallery/GalleryEntryList.h"
 #include "platform/Canvas.h"
 #include "platform/HelpViewer.h"
 #include "platform/ImageList.h"
@@ -145,6 +146,10 @@ public:
     std::atomic<bool> m_bStopThumbnails = false;
     std::atomic<int> m_nFirstVisibleEntry = 0;
     std::atomic<int> m_nLastVisibleEntry = 0;
+    std::atomic<bool> m_bCollectGalleryEntries = false;
+    std::atomic<bool> m_bGalleryClosing = false;
+    bool m_bSearchDialogOpen = false;
+    CGalleryEntryList m_arrGalleryEntries;
 
 private:
     bool OnInit() override;

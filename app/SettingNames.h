@@ -23,6 +23,7 @@ inline constexpr char SnapToGrid[] = "SnapToGrid";
 inline constexpr char ShowGrid[] = "ShowGrid";
 inline constexpr char GridSize[] = "GridSize";
 inline constexpr char ColorDialog[] = "ColorDialog";
+inline constexpr char CustomColors[] = "CustomColors";
 inline constexpr char OldTemplate[] = "Template";
 inline constexpr char DefaultTemplate[] = "defTemplate";
 inline constexpr char OpenFile[] = "OpenFile";
@@ -41,6 +42,7 @@ inline constexpr char BrowseSubfolder[] = "BrowseSubfolder";
 inline constexpr char BrowseDefaultPath[] = "BrowseDefaultPath";
 inline constexpr char BrowseFilter[] = "BrowseFilter";
 inline constexpr char ImageTipOff[] = "bHelpImage";
+inline constexpr char OpenImage[] = "OpenImage";
 inline constexpr char DoubleDiscTipOff[] = "bHelpDoubleDisc";
 inline constexpr char TrackTipOff[] = "bHelpTrack";
 } // namespace Setting

@@ -35,6 +35,28 @@ void RenderSections(benchmark::State& state)
     }
 }
 
+/// What the release of a drag renders: a text moved by a few units, to and fro.
+void DragStep(benchmark::State& state)
+{
+    const CLabelScene scene(state);
+    COrvelleView& view = scene.View();
+    CRichChild* moved = nullptr;
+    for (const auto& object : view.m_arrObjects)
+        if (object->HasText() && object->m_strSection == view.m_strCurrentSide)
+            moved = object.get();
+    if (!moved)
+        return state.SkipWithError("no text on the side");
+    view.RenderSections(RS_CLEAR_SCREEN);
+    view.RenderSections(RS_DRAW_SCREEN);
+    for (int shift = 30; auto _ : state)
+    {
+        const CRect before = view.GetObjectRect(*moved);
+        view.MoveObject(*moved, {moved->Left() + shift, moved->Top() + shift, 0, 0});
+        view.RenderMovedObject(*moved, before);
+        shift = -shift;
+    }
+}
+
 void OnDraw(benchmark::State& state)
 {
     const CLabelScene scene(state);
@@ -49,5 +71,6 @@ void EverySideAtBothZooms(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(RenderSections)->Apply(EverySideAtBothZooms);
+BENCHMARK(DragStep)->Apply(EverySideAtBothZooms);
 BENCHMARK(OnDraw)->Apply(EverySideAtBothZooms);
 } // namespace

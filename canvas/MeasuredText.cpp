@@ -2,6 +2,7 @@
 
 #include "app/RichChild.h"
 #include "canvas/AutoFit.h"
+#include "canvas/TextEdits.h"
 #include "canvas/TrackRows.h"
 #include "platform/TextMeasurer.h"
 
@@ -17,11 +18,8 @@ public:
         : m_strChars(object.m_strChars),
           m_bTrackList(object.m_strType == Kind::Track && object.TextLayout() != TrackLayout::Table),
           m_bWordWrap(object.WrapStyle() == Wrap::Word), m_bSingleLine(object.WrapStyle() == Wrap::SingleLine),
-          m_bTrackWrap(object.WrapStyle() == Wrap::Track),
-          m_bShowNumbers(object.TrackNumbers() == TrackColumns::NumbersAndTimes ||
-                         object.TrackNumbers() == TrackColumns::Numbers),
-          m_bShowTimes(object.TrackNumbers() == TrackColumns::NumbersAndTimes ||
-                       object.TrackNumbers() == TrackColumns::Times)
+          m_bTrackWrap(object.WrapStyle() == Wrap::Track), m_bShowNumbers(ShowsTrackNumbers(object.TrackNumbers())),
+          m_bShowTimes(ShowsTrackTimes(object.TrackNumbers()))
     {
     }
 

@@ -8,6 +8,9 @@
 #include "canvas/TrackRows.h"
 #include "dialogs/ReadCdDlg.h"
 #include "frame/MainFrame.h"
+#include "gallery/ImagesBar.h"
+#include "gallery/PictureMasks.h"
+#include "gallery/ThumbnailGallery.h"
 #include "platform/CatchAll.h"
 #include "platform/Image.h"
 #include "platform/Resources.h"
@@ -62,6 +65,7 @@ COrvelleView::COrvelleView(CMainFrame& frame)
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
           wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
         Bind(type, &COrvelleView::OnScroll, this);
+    BindMouse();
     AddCommands();
     AddPaperCommands();
 }
@@ -88,6 +92,16 @@ void COrvelleView::AddCommands()
     };
     for (const auto& [id, handler] : commands)
         m_frame.AddCommand(id, std::bind_front(handler, this));
+    const std::pair<ECommandId, void (COrvelleView::*)()> editing[] = {
+        {ID_DELETE_OBJECT, &COrvelleView::OnDeleteObject},   {ID_CENTER_HORZ, &COrvelleView::OnCenterHorizontally},
+        {ID_CENTER_VERT, &COrvelleView::OnCenterVertically}, {ID_CUT_TEXT, &COrvelleView::OnCutText},
+        {ID_COPY_TEXT, &COrvelleView::OnCopyText},           {ID_PASTE_TEXT, &COrvelleView::OnPasteText},
+        {ID_CUT_OBJECT, &COrvelleView::OnCutObject},         {ID_PASTE_OBJECT, &COrvelleView::OnPasteObject},
+    };
+    for (const auto& [id, handler] : editing)
+        m_frame.AddCommand(id, std::bind_front(handler, this));
+    m_frame.AddCommand(ID_COPY_OBJECT, [this] { OnCopyObject(); });
+    m_frame.AddInsertCommands([this](const std::string& kind) { InsertObject(kind); });
     m_frame.AddCommand(ID_UNDO, [this] { CatchAll(EError::Undo, [&] { ApplyUndoStep(false); }); });
     m_frame.AddCommand(ID_REDO, [this] { CatchAll(EError::Redo, [&] { ApplyUndoStep(true); }); });
     m_frame.AddCommand(ID_FILE_PRINT, [this] { OnFilePrintCommand(); });
@@ -160,6 +174,11 @@ void COrvelleView::OnStartup()
 {
     CatchAll(EError::Startup, [&] {
         LoadSettings();
+        const COrvelleApp& app = GetApp();
+        if (m_frame.m_wndImagesBar)
+            m_frame.m_wndImagesBar->GetGallery().FillImageGallery(app.m_strBrowseDefaultPath,
+                                                                  std::string(kPictureMasks[app.m_nBrowseFilter]),
+                                                                  app.m_nBrowseSubfolder != 0);
         COrvelleDoc& document = m_frame.GetActiveDocument();
         // On a first run another label is chosen before anything is shown.
         const CScopedValue showAfterLoad(document.m_bShowAfterLoad, !m_bFirstRun);
@@ -207,6 +226,11 @@ void COrvelleView::ResetView()
     CatchAll(EError::ResetView, [&] {
         m_editor.Reset();
         StopSelectionTimer();
+        if (HasCapture())
+            ReleaseMouse();
+        m_bDragging = false;
+        m_strDragMode.clear();
+        m_rcTracker = {};
         m_arrHitScan.clear();
         m_arrHitCandidates.clear();
         m_frame.m_nTargetDisc = 1;
@@ -288,6 +312,8 @@ void COrvelleView::OnTimer(wxTimerEvent& event)
             RedrawObject(nullptr, false);
         else if (event.GetId() == IDT_SELECTION)
             OnSelectionTick();
+        else if (event.GetId() == IDT_CONTEXTPOINT)
+            m_ptContextMenu = {-1, -1};
         else if (event.GetId() == IDT_STARTUP && !GetApp().IsSplashVisible())
         {
             m_timerStartup.Stop();
@@ -301,7 +327,8 @@ void COrvelleView::PreTranslateMessage(wxKeyEvent& event)
 {
     CatchAllSteps(EError::PreTranslateMessage, [&](int& step) {
         step = 1;
-        m_editor.PreTranslateKey(event);
+        if (m_editor.PreTranslateKey(event))
+            return;
         step = 2;
         event.Skip();
     });

@@ -2,6 +2,7 @@
 
 #include "app/LabelModel.h"
 #include "canvas/RichTextEditor.h"
+#include "canvas/TimerIds.h"
 #include "canvas/ViewTransform.h"
 #include "platform/Canvas.h"
 #include "platform/DefaultPrinter.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <filesystem>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -186,6 +188,65 @@ public:
     bool PrintSheets(const CPrintRequest& request);
 
     bool m_bCalibrationPrint = false;
+    // Mouse editing (ViewMouse.cpp)
+
+    /// Passed in place of the mouse buttons by a press of the right button: select, but neither capture nor drag.
+    static constexpr int kRightButtonPress = 999;
+    /// The smallest an object can be dragged to, in label units.
+    static constexpr int kMinObjectSize = 100;
+
+    /// Corrects a frame dragged in client pixels in place, by the drag mode now in force.
+    void ConstrainTracker(const CRichChild& object, CRect& tracker) const;
+    /// Shrinks a width and height to the proportions of the object's picture; false, and both kept, when the picture
+    /// cannot say. With `pixels` the two are client pixels, otherwise label units.
+    bool FitAspectRatio(const CRichChild& object, int& width, int& height, bool pixels) const;
+    /// Makes the section nearest to a rectangle in label units the current side.
+    void NearestSection(const CRect& rect);
+    /// Renders again only where an object was (page pixels) and is now, in its section's canvas.
+    void RenderMovedObject(const CRichChild& object, const CRect& before);
+
+    /// What a press of the left button does now: empty (select), "Move", "Select" or a handle's name.
+    std::string m_strDragMode;
+    CPoint m_ptDragStart;
+    CPoint m_ptDragLast;
+    /// The rubber band now shown, in client pixels; empty when none.
+    CRect m_rcTracker;
+    bool m_bDragging = false;
+    bool m_bDoubleClick = false;
+    bool m_bContextMenuOpen = false;
+    /// In screen pixels; (-1, -1) when none is remembered.
+    CPoint m_ptContextMenu{-1, -1};
+
+    // Object commands (ViewObjects.cpp)
+
+    void InsertObject(const std::string& kind);
+    /// Builds a Text object, or a Track object when the name begins with "Track". Null when nothing was added.
+    CRichChild* AddTextObject(std::string name, CRect rect, bool select);
+    /// Builds a picture from a file. Null, after telling the user, when the file is no picture.
+    CRichChild* AddImageObject(CRect rect, const std::filesystem::path& path, bool background);
+    /// Readies a decoded picture for an object, or tells the user why it cannot be one.
+    bool LoadObjectImage(CxImage& picture, const std::filesystem::path& path);
+    void MakeUniqueName(std::string& name) const;
+    void MakeNumberedName(std::string& name) const;
+    /// Places a rectangle that starts at (0, 0) near the middle of the current side.
+    void PlaceNewObject(CRect& rect, bool limitWidth);
+    void OnDeleteObject();
+    void OnCenterHorizontally();
+    void OnCenterVertically();
+    void CenterObject(bool horizontal);
+
+    // Clipboard (ViewClipboard.cpp)
+
+    void OnCutText();
+    void OnCopyText();
+    void OnPasteText();
+    void OnCutObject();
+    /// False when nothing went onto the clipboard.
+    bool OnCopyObject();
+    void OnPasteObject();
+    void OnCopyGalleryImage();
+    /// The path of the picture whose gallery menu is open.
+    std::filesystem::path m_strGalleryImagePath;
 
     CRichTextEditor m_editor{*this};
 
@@ -311,6 +372,38 @@ private:
     void PrintDisc(CDC& dc, const CRichChild& disc, const CRichChild& place, bool preview, const CRect& printable);
 
     CMainFrame& m_frame;
+
+    // Mouse editing (ViewMouse.cpp)
+    void BindMouse();
+    void OnSetCursor(wxSetCursorEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    /// Whether a press is the second of a double click, whichever way the toolkit delivers it.
+    bool IsSecondPress(const wxMouseEvent& event);
+    void PressAt(CPoint point, int flags);
+    void DragTo(CPoint point);
+    void CommitDrag();
+    /// The current side's section, after making the section nearest to a rectangle that misses it the current side.
+    const CRichChild* FindSectionFor(const CRect& rect);
+    void EndDrag(bool commit);
+    /// The drag mode and cursor for the mouse at a client point, over the current object.
+    std::string FindDragMode(CPoint point, wxStockCursor& cursor) const;
+    void SetTracker(const CRect& tracker);
+    void PaintTracker(CDC& dc);
+    /// Snaps the edges of a client frame that the drag mode moves to the grid, in label units.
+    CRect SnapTracker(const CRect& frame, bool moving);
+    /// The tracker in label units, exactly as snapped.
+    CRect m_rcTrackerUnits;
+    long m_nLastPressTime = 0;
+    CPoint m_ptLastPress{-1000, -1000};
+    bool m_bSecondPressHandled = false;
+    wxTimer m_timerContextPoint{this, IDT_CONTEXTPOINT};
+
     CDefaultPrinterQuery m_printerQuery;
     wxTimer m_timerStartup;
     wxTimer m_timerRedraw;

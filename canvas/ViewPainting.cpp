@@ -48,6 +48,7 @@ void COrvelleView::OnDraw(CDC& dc)
         dc.DrawFrame(page, kPagePen);
         DrawSelectionHandles(dc);
         PaintSelectionBorder(dc);
+        PaintTracker(dc);
         dc.InvertRegion(m_rgnFlash);
     });
 }

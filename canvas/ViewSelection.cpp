@@ -2,7 +2,9 @@
 
 #include "canvas/DiscRing.h"
 #include "canvas/TimerIds.h"
+#include "frame/ColorBar.h"
 #include "frame/MainFrame.h"
+#include "frame/PropertiesBar.h"
 #include "platform/CatchAll.h"
 #include "platform/WxConversions.h"
 
@@ -49,7 +51,14 @@ CRichChild* COrvelleView::SelectObjectByName(const std::string& name, bool start
         m_editor.EndEdit();
         CRichChild* object = SelectGroup(name);
         if (object)
+        {
             SetSelectionCommandStates(*object);
+            m_frame.m_wndColorBar->ShowSelectionColor(object);
+            m_frame.m_wndColorBar->RefreshColorDialog();
+            m_frame.m_wndPropertiesBar->ShowControlsFor(object);
+        }
+        if (object && object->HasText())
+            m_editor.BeginEdit();
         if (startTimer)
         {
             StartSelectionTimer();
@@ -130,16 +139,15 @@ std::string COrvelleView::HitTestSide(CPoint point)
         const auto scanned = [this](const std::string& name) {
             return std::ranges::find(m_arrHitScan, name) != m_arrHitScan.end();
         };
+        // A label that has lost a disc stays clickable everywhere else.
         const CRichChild* discs[] = {FindObject(Side::Disc1), FindObject(Side::Disc2)};
-        if (!discs[0] || !discs[1])
-            return std::string();
 
         float bestArea = kNoArea;
         std::string best;
         // A disc is hit only on its ring. Disc 2 takes a point from Disc 1 whatever their sizes: on a disc printer's
         // paper they lie on top of each other.
         for (const CRichChild* disc : discs)
-            if (disc->m_strPage == m_strCurrentPage && !scanned(disc->m_strName) &&
+            if (disc && disc->m_strPage == m_strCurrentPage && !scanned(disc->m_strName) &&
                 MakeRing(GetObjectRect(*disc, true), GetObjectRect(*disc, true, false)).Contains(point))
             {
                 best = disc->m_strName;

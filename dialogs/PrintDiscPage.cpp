@@ -114,13 +114,9 @@ void CPrintDiscPage::OnPositionChange()
         const int item = m_pPosition->GetSelection();
         if (item < 0 || item > 2)
             return;
-        COrvelleView& view = View();
-        view.m_printOptions.discPosition = item + 1;
-        view.SavePrintOptions();
-        // The discs move to the places that the position gives them.
-        view.ApplyTemplate();
-        if (view.m_strCurrentPage == PageNumber::Discs)
-            view.RefreshLayout("");
+        View().SavePrintOptions();
+        // The discs move to their new places as one step that Undo takes back.
+        View().m_editor.SetDiscPosition(item + 1, true, true);
         m_tabs.DrawSheetPreview(GetKind());
     });
 }

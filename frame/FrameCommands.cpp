@@ -84,6 +84,8 @@ bool CMainFrame::IsCommandEnabled(ECommandId id) const
 
 bool CMainFrame::ExecuteCommand(ECommandId id)
 {
+    // Text typed just before acts on the label before the command does.
+    m_pView->m_editor.InsertPendingText();
     if (!IsCommandEnabled(id))
         return false;
     // A copy, because a command may replace its own handler.

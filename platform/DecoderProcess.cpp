@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -20,6 +21,14 @@ using Clock = std::chrono::steady_clock;
 
 // The decoder limits its own processor time. This is for one that is stuck without using any.
 constexpr std::chrono::seconds kTimeLimit{20};
+/// A decoder that has given its answer ends at once; this is how long that is waited for.
+constexpr std::chrono::seconds kExitTime{2};
+
+DecoderExitObserver& GetExitObserver()
+{
+    static DecoderExitObserver observer;
+    return observer;
+}
 
 /// One run of the decoder, which does not outlive this object.
 class CDecoderProcess
@@ -40,9 +49,19 @@ public:
     {
         if (m_nProcess == 0)
             return;
+        int status = 0;
+        if ((m_bAnswered || m_bOutputEnded) && WaitForExit(status))
+        {
+            if (GetExitObserver())
+                GetExitObserver()(status);
+            return;
+        }
         kill(m_nProcess, SIGKILL);
         TEMP_FAILURE_RETRY(waitpid(m_nProcess, nullptr, 0));
     }
+
+    /// Everything that was asked for has been read.
+    void SetAnswered() { m_bAnswered = true; }
 
     /// False when the decoder ends or the time is up before the buffer is full.
     bool Read(std::span<std::byte> buffer)
@@ -51,7 +70,10 @@ public:
         {
             const ssize_t got = TEMP_FAILURE_RETRY(read(m_output.Get(), buffer.data(), buffer.size()));
             if (got <= 0)
+            {
+                m_bOutputEnded = true;
                 break;
+            }
             buffer = buffer.subspan(got);
         }
         return buffer.empty();
@@ -88,21 +110,49 @@ private:
         return TEMP_FAILURE_RETRY(poll(&request, 1, GetMillisecondsLeft())) > 0;
     }
 
+    bool WaitForExit(int& status) const
+    {
+        const Clock::time_point deadline = Clock::now() + kExitTime;
+        while (Clock::now() < deadline)
+        {
+            const pid_t ended = TEMP_FAILURE_RETRY(waitpid(m_nProcess, &status, WNOHANG));
+            if (ended == m_nProcess)
+                return true;
+            if (ended < 0)
+                return false;
+            poll(nullptr, 0, 1);
+        }
+        return false;
+    }
+
     pid_t m_nProcess = 0;
+    bool m_bAnswered = false;
+    bool m_bOutputEnded = false;
     CFileDescriptor m_output;
     Clock::time_point m_deadline = Clock::now() + kTimeLimit;
 };
 } // namespace
 
-std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format)
+std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit)
 {
     CDecoderProcess decoder(bytes, format);
     CSize size;
     if (!decoder.Read(std::as_writable_bytes(std::span(&size, 1))))
         return nullptr;
-    auto raster = CRaster::Create(size, GetPixelLimit(bytes.size(), format));
+    if (size == CSize{})
+    {
+        decoder.SetAnswered();
+        return nullptr;
+    }
+    auto raster = CRaster::Create(size, std::min(pixelLimit, GetPixelLimit(bytes.size(), format)));
     if (!raster || !decoder.Read(std::as_writable_bytes(raster->GetPixels())))
         return nullptr;
+    decoder.SetAnswered();
     raster->DetectTransparency();
     return raster;
+}
+
+DecoderExitObserver SetDecoderExitObserver(DecoderExitObserver observer)
+{
+    return std::exchange(GetExitObserver(), std::move(observer));
 }

@@ -9,13 +9,13 @@ namespace
 FileChooser g_chooser;
 } // namespace
 
-std::optional<std::filesystem::path> ChooseFile(wxWindow* parent, const CFileRequest& request)
+std::optional<std::filesystem::path> ChooseFile(wxWindow* parent, const CFileRequest& request, const std::string& title)
 {
     if (g_chooser)
         return g_chooser(request);
 
-    wxFileDialog dialog(parent, request.save ? "Save As" : "Open", PathToWx(request.folder),
-                        PathToWx(request.defaultName), request.filter,
+    const wxString caption = wxString::FromUTF8(!title.empty() ? title : request.save ? "Save As" : "Open");
+    wxFileDialog dialog(parent, caption, PathToWx(request.folder), PathToWx(request.defaultName), request.filter,
                         request.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
         return std::nullopt;

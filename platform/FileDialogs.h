@@ -16,8 +16,9 @@ struct CFileRequest
     std::string filter;
 };
 
-/// Runs the desktop's Open or Save As dialog. Nothing when it is cancelled.
-std::optional<std::filesystem::path> ChooseFile(wxWindow* parent, const CFileRequest& request);
+/// Runs the desktop's Open or Save As dialog, with that caption when one is given. Nothing when it is cancelled.
+std::optional<std::filesystem::path> ChooseFile(wxWindow* parent, const CFileRequest& request,
+                                                const std::string& title = {});
 
 using FileChooser = std::function<std::optional<std::filesystem::path>(const CFileRequest&)>;
 

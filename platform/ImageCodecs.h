@@ -3,13 +3,27 @@
 #include "platform/Bytes.h"
 #include "platform/Raster.h"
 
+#include <functional>
+
 // The decoders take untrusted bytes on any thread, say nothing to the user and give null for what they cannot read.
 
 std::unique_ptr<CRaster> DecodeJpeg(ByteView bytes);
-std::unique_ptr<CRaster> DecodePng(ByteView bytes);
+/// The least size that a picture of the given size is needed at.
+using ReducedSize = std::function<CSize(CSize full)>;
+/// Decoded at a size of at least what `atLeast` asks for the header's size but under twice that, or at full size when
+/// that is no larger; `fullSize` gets the header's size. A picture of more pixels than the limit is refused before it
+/// is decoded.
+std::unique_ptr<CRaster> DecodeJpegReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,
+                                           std::int64_t pixelLimit = kMaxImagePixels);
+std::unique_ptr<CRaster> DecodePng(ByteView bytes, std::int64_t pixelLimit = kMaxImagePixels);
 /// For the other formats, whose libraries do not stand up to damaged files. They run in a program of their own
 /// (platform/decoder), where a crash, an endless loop or a huge allocation costs nothing but the picture.
-std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format);
+std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit = kMaxImagePixels);
+
+/// Told how a run of the decoder program that ended by itself ended, as waitpid gives it: an answer, even that the
+/// picture does not decode, is an exit status of 0, anything else a fault of the decoder. Returns the observer before.
+using DecoderExitObserver = std::function<void(int status)>;
+DecoderExitObserver SetDecoderExitObserver(DecoderExitObserver observer);
 
 /// Empty when the format cannot hold the picture: transparency needs PNG, a GIF has 256 colours, an icon 256 pixels a
 /// side, and metafiles are not written.

@@ -28,7 +28,10 @@ public:
     }
     ~CJpegReader() { jpeg_destroy_decompress(&m_info); }
 
-    std::unique_ptr<CRaster> Read(ByteView bytes)
+    /// With a size for the header's, the library leaves out as much detail as it can while the picture stays at
+    /// least that large.
+    std::unique_ptr<CRaster> Read(ByteView bytes, const ReducedSize& atLeast = {}, CSize* fullSize = nullptr,
+                                  std::int64_t pixelLimit = kMaxImagePixels)
     {
         if (setjmp(m_failure))
             return nullptr;
@@ -36,14 +39,39 @@ public:
         m_info.progress = &m_progress;
         jpeg_mem_src(&m_info, bytes.data(), bytes.size());
         jpeg_read_header(&m_info, TRUE);
-        m_pRaster = CRaster::Create({static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height)},
-                                    GetPixelLimit(bytes.size(), kImageJpeg));
+        const CSize full{static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height)};
+        if (fullSize)
+            *fullSize = full;
+        // The header's claim is judged before any pixel is decoded, whatever the scale.
+        if (!IsImageSizeAllowed(full, std::min(pixelLimit, GetPixelLimit(bytes.size(), kImageJpeg))))
+            return nullptr;
+        m_info.scale_num = 1;
+        m_info.scale_denom = atLeast ? ChooseScale(full, atLeast(full)) : 1;
+        jpeg_calc_output_dimensions(&m_info);
+        m_pRaster = CRaster::Create({static_cast<int>(m_info.output_width), static_cast<int>(m_info.output_height)});
         if (m_pRaster)
             ReadRows();
         return std::move(m_pRaster);
     }
 
 private:
+    /// The largest of the library's reductions that keeps both sides at least as long as asked.
+    static unsigned ChooseScale(CSize full, CSize atLeast)
+    {
+        unsigned scale = 1;
+        for (const unsigned denominator : {2U, 4U, 8U})
+        {
+            const auto reduced = [denominator](int side) {
+                return (static_cast<unsigned>(side) + denominator - 1) / denominator;
+            };
+            if (atLeast.cx <= 0 || atLeast.cy <= 0 || reduced(full.cx) < static_cast<unsigned>(atLeast.cx) ||
+                reduced(full.cy) < static_cast<unsigned>(atLeast.cy))
+                break;
+            scale = denominator;
+        }
+        return scale;
+    }
+
     static void Fail(j_common_ptr info) { std::longjmp(static_cast<CJpegReader*>(info->client_data)->m_failure, 1); }
 
     void ReadRows()
@@ -82,4 +110,10 @@ private:
 std::unique_ptr<CRaster> DecodeJpeg(ByteView bytes)
 {
     return CJpegReader().Read(bytes);
+}
+
+std::unique_ptr<CRaster> DecodeJpegReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,
+                                           std::int64_t pixelLimit)
+{
+    return CJpegReader().Read(bytes, atLeast, &fullSize, pixelLimit);
 }

@@ -8,7 +8,10 @@ namespace
 class CPngReader
 {
 public:
-    explicit CPngReader(ByteView bytes) : m_input(bytes), m_nPixelLimit(GetPixelLimit(bytes.size(), kImagePng)) {}
+    CPngReader(ByteView bytes, std::int64_t pixelLimit)
+        : m_input(bytes), m_nPixelLimit(std::min(pixelLimit, GetPixelLimit(bytes.size(), kImagePng)))
+    {
+    }
     ~CPngReader() { png_destroy_read_struct(&m_pPng, &m_pInfo, nullptr); }
 
     std::unique_ptr<CRaster> Read()
@@ -76,7 +79,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<CRaster> DecodePng(ByteView bytes)
+std::unique_ptr<CRaster> DecodePng(ByteView bytes, std::int64_t pixelLimit)
 {
-    return CPngReader(bytes).Read();
+    return CPngReader(bytes, pixelLimit).Read();
 }

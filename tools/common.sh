@@ -18,6 +18,9 @@ program_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxtst-dev clang libclang-rt-dev llvm clang-format
 
+    # Presses dead keys
+    libxtst-dev
+
     # Cross-checks the disc id
     libdiscid-dev
 

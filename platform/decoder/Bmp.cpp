@@ -3,16 +3,15 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-// Not the toolkit's reader, which skips every other row of most run-length encoded bitmaps.
-DecodedPicture DecodeBmp(ByteView file)
+DecodedPicture DecodeWithPixbuf(ByteView file, const char* type, int format)
 {
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("bmp", nullptr);
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
     if (!loader || !gdk_pixbuf_loader_write(loader, file.data(), file.size(), nullptr) ||
         !gdk_pixbuf_loader_close(loader, nullptr))
         return {};
     const GdkPixbuf* bitmap = gdk_pixbuf_loader_get_pixbuf(loader);
     const CSize size = bitmap ? CSize{gdk_pixbuf_get_width(bitmap), gdk_pixbuf_get_height(bitmap)} : CSize();
-    if (!IsImageSizeAllowed(size, GetPixelLimit(file.size(), kImageBmp)))
+    if (!IsImageSizeAllowed(size, GetPixelLimit(file.size(), format)))
         return {};
 
     const int channels = gdk_pixbuf_get_n_channels(bitmap);

@@ -14,7 +14,10 @@ struct DecodedPicture
 };
 
 DecodedPicture DecodeWithToolkit(ByteView file, int format);
-DecodedPicture DecodeBmp(ByteView file);
+/// By the desktop's picture library, whose loader of the type (its name, such as "bmp") reads the file. Its readers
+/// of bitmaps and GIF files stand up to damaged files where the toolkit's do not: the toolkit's skips every other row
+/// of most run-length encoded bitmaps and crashes on some short GIF files.
+DecodedPicture DecodeWithPixbuf(ByteView file, const char* type, int format);
 DecodedPicture DecodeWmf(ByteView file);
 
 bool IsEmf(ByteView file);

@@ -22,7 +22,11 @@ DecodedPicture Decode(ByteView file, int format)
 {
     if (format == kImageWmf)
         return IsEmf(file) ? DecodeEmf(file) : DecodeWmf(file);
-    return format == kImageBmp ? DecodeBmp(file) : DecodeWithToolkit(file, format);
+    if (format == kImageBmp)
+        return DecodeWithPixbuf(file, "bmp", format);
+    if (format == kImageGif)
+        return DecodeWithPixbuf(file, "gif", format);
+    return DecodeWithToolkit(file, format);
 }
 
 bool WritePicture(const DecodedPicture& picture)
@@ -42,6 +46,9 @@ int main(int argc, char** argv)
 
     const int format = std::atoi(argv[1]);
     EnterSandbox(GetPixelLimit(file.size(), format));
-    const DecodedPicture picture = Decode(file, format);
-    return !picture.pixels.empty() && WritePicture(picture) ? EXIT_SUCCESS : EXIT_FAILURE;
+    DecodedPicture picture = Decode(file, format);
+    // A picture that does not decode is an answer: an empty size. Any other way of ending is a fault of this program.
+    if (picture.pixels.empty())
+        picture.size = {};
+    return WritePicture(picture) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

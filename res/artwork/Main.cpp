@@ -31,6 +31,7 @@ PngFiles DrawAll()
         {IDB_CHECK_UNCHECKED, DrawCheckImage(false, true).ToPng()},
         {IDB_CHECK_CHECKED, DrawCheckImage(true, true).ToPng()},
         {IDB_PALETTE, DrawPalette().ToPng()},
+        {IDB_COLOR_WHEEL, DrawColorWheel().ToPng()},
         {IDB_ICONS_16, strip(kSmallIconSize, kSmallIconCount, DrawSmallIcon)},
         {IDB_MENU_ICONS_DISABLED, strip(kSmallIconSize, kLabelPaperIcon, Greyed(DrawSmallIcon))},
         {IDB_ICONS_19, strip(kPropertyIconSize, kPropertyIconCount, DrawPropertyIcon)},

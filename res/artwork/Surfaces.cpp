@@ -1,5 +1,7 @@
 #include "res/artwork/Surfaces.h"
 
+#include "controls/ColorMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -104,4 +106,20 @@ CPicture DrawPalette()
     for (int i = 0; i < count; ++i)
         palette.Fill(Box(i / 2 * kCell + 1, i % 2 * kCell + 1, kCell - 1, kCell - 1), swatches[i]);
     return palette;
+}
+
+CPicture DrawColorWheel()
+{
+    constexpr CPoint kCenter{100, 100};
+    constexpr int kRadius = 100;
+    CPicture wheel(202, 201);
+    for (int y = 0; y < wheel.GetHeight(); ++y)
+        for (int x = 0; x < wheel.GetWidth(); ++x)
+        {
+            if (PointDistance(x, y, kCenter.x, kCenter.y) > kRadius)
+                continue;
+            const COLORREF color = HsvToRgb(WheelPointToHsv({x, y}, kCenter, 255));
+            wheel.SetPixel(x, y, {RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0});
+        }
+    return wheel;
 }

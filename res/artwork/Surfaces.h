@@ -11,3 +11,6 @@ CPicture DrawGrip();
 CPicture DrawCheckImage(bool checked, bool enabled);
 /// The Color toolbar's two rows of swatches, no two alike.
 CPicture DrawPalette();
+/// The hue and saturation wheel of the custom colour window: hue 0 to the right, growing counter-clockwise, full
+/// saturation on the circle of radius 100 about (100, 100).
+CPicture DrawColorWheel();

@@ -58,13 +58,7 @@ double MeasureWidth(const LOGFONT& font, std::string_view text)
 class ViewText : public testing::Test, public CAppFixture
 {
 protected:
-    void SetUp() override
-    {
-        Start();
-        View().ClearLabel();
-        View().BuildStandardLayout();
-        View().m_bShowGuides = View().m_bShowGrid = false;
-    }
+    void SetUp() override { StartWithStandardLayout(); }
 
     CRichChild& Add(const char* side, std::string text, const CRect& place, int fontHeight = 100)
     {

@@ -4,6 +4,7 @@
 #include "controls/MessageDlg.h"
 #include "platform/ScopedValue.h"
 #include "platform/Shell.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/support/User.h"
 
 #include <gmock/gmock.h>
@@ -29,31 +30,13 @@ TEST(AboutDlg, TheLinkOpensTheMakersSiteAndLeavesTheBoxOpen)
 
 TEST(AboutDlg, SaysSoWhenNoBrowserCanShowTheLink)
 {
-    /// Answers the message dialogs alone and lets every other dialog show.
-    class CMessageCatcher : public wxModalDialogHook
-    {
-    public:
-        CMessageCatcher() { Register(); }
-        std::vector<std::string> m_arrMessages;
-
-    private:
-        int Enter(wxDialog* dialog) override
-        {
-            const auto* message = dynamic_cast<CMessageDlg*>(dialog);
-            if (!message)
-                return wxID_NONE;
-            m_arrMessages.push_back(message->GetText().utf8_string());
-            return CSkinDialog::kResultOK;
-        }
-        void Exit(wxDialog*) override {}
-    };
 
     int tries = 0;
     const LinkOpener previous = SetLinkOpener([&](const std::string&) {
         ++tries;
         return false;
     });
-    const CMessageCatcher messages;
+    const CMessageAnswers messages;
     CAboutDlg dialog;
     const int result = RunDialog(dialog, [&](CUser& user) {
         user.ClickOn(*wxWindow::FindWindowByLabel(kMakerWebAddress, &dialog));

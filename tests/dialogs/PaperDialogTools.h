@@ -2,6 +2,7 @@
 
 #include "app/TemplateFile.h"
 #include "controls/MessageDlg.h"
+#include "tests/support/MessageAnswers.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 
@@ -12,35 +13,6 @@
 #include <deque>
 #include <string>
 #include <vector>
-
-/// While it lives, message dialogs are answered without being shown; every other dialog is shown as usual.
-class CMessageAnswers : public wxModalDialogHook
-{
-public:
-    CMessageAnswers() { Register(); }
-
-    /// Queues the number of the button that the next message gets; without one it gets the first.
-    void Answer(int button) { m_answers.push_back(button); }
-
-    std::vector<std::string> m_arrMessages;
-
-private:
-    int Enter(wxDialog* dialog) override
-    {
-        const auto* message = dynamic_cast<CMessageDlg*>(dialog);
-        if (!message)
-            return wxID_NONE;
-        m_arrMessages.push_back(message->GetText().utf8_string());
-        if (m_answers.empty())
-            return 1;
-        const int answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-    }
-    void Exit(wxDialog*) override {}
-
-    std::deque<int> m_answers;
-};
 
 /// The direct children of a window that are of a kind, in the order in which they were made.
 template <typename Control>

@@ -10,6 +10,7 @@
 #include "dialogs/PrintTabCtrl.h"
 #include "platform/FileDialogs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/MessageAnswers.h"
 #include "tests/support/User.h"
 
 #include <wx/modalhook.h>
@@ -22,27 +23,6 @@
 namespace
 {
 const std::vector<CPrinterDestination> kPrinters = {{"Print to File", true}};
-
-/// Answers the program's message boxes and lets every other dialog run.
-class CMessageScript : public wxModalDialogHook
-{
-public:
-    CMessageScript() { Register(); }
-    ~CMessageScript() override { Unregister(); }
-
-    std::vector<std::string> m_arrMessages;
-
-private:
-    int Enter(wxDialog* dialog) override
-    {
-        const auto* message = dynamic_cast<CMessageDlg*>(dialog);
-        if (!message)
-            return wxID_NONE;
-        m_arrMessages.push_back(message->GetText().utf8_string());
-        return CSkinDialog::kResultOK;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 class PrintDlg : public testing::Test, protected CAppFixture
 {
@@ -88,7 +68,7 @@ TEST_F(PrintDlg, TickedLabelsAndCopiesGiveTheTotal)
 
 TEST_F(PrintDlg, PrintNeedsALabelAndACopy)
 {
-    CMessageScript messages;
+    CMessageAnswers messages;
     CPrintDlg dialog(View(), kPrinters);
     const auto print = [&] { dynamic_cast<COwnerButton&>(*wxWindow::FindWindowByLabel("Print", &dialog)).Click(); };
     const int result = RunDialog(dialog, [&](CUser&) {
@@ -155,6 +135,8 @@ TEST_F(PrintDlg, OptionPagesStoreWhatTheyShow)
     EXPECT_TRUE(View().m_printOptions.discBorder);
     choose(*tabs.GetDiscPage().GetPositionList(), 2);
     EXPECT_EQ(View().m_printOptions.discPosition, PrintOptions::kDiscDuplicate);
+    // A new place for the discs is a change of the label, which Undo takes back.
+    EXPECT_TRUE(View().CanUndo());
     EXPECT_EQ(Stored(Setting::PrintOptions), View().m_printOptions.Format());
     EXPECT_EQ(PrintOptions::Parse(*Stored(Setting::PrintOptions)), View().m_printOptions);
 

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dib.h"
 #include "platform/Image.h"
+#include "platform/ImageCodecs.h"
 #include "tests/fuzz/Fuzzer.h"
 #include "tests/support/PictureFixtures.h"
 
@@ -11,12 +12,23 @@
 
 #include <cstdlib>
 
+#include <sys/wait.h>
+
 // An input is one byte that picks the format, and then the file.
 
 namespace
 {
 #ifdef FUZZ_DECODER_PROCESS
 constexpr int kFormats[] = {kImageBmp, kImageIco, kImagePcx, kImageWmf, kImageGif, kImageTiff};
+
+// The decoder's crashes happen in another process, where the fuzzer cannot see them: they are findings here.
+const bool kWatchingDecoder = [] {
+    SetDecoderExitObserver([](int status) {
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::abort();
+    });
+    return true;
+}();
 #else
 constexpr int kFormats[] = {kImageJpeg, kImagePng};
 #endif

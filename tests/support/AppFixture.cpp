@@ -29,6 +29,14 @@ void CAppFixture::Start()
         throw std::runtime_error("the main window did not appear");
 }
 
+void CAppFixture::StartWithStandardLayout()
+{
+    Start();
+    View().ClearLabel();
+    View().BuildStandardLayout();
+    View().m_bShowGuides = View().m_bShowGrid = false;
+}
+
 void CAppFixture::Stop()
 {
     if (CMainFrame* frame = GetApp().GetMainFrame())

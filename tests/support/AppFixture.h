@@ -18,6 +18,8 @@ public:
 
     /// Runs the program's start-up, with a short splash, and waits until the main window has been painted.
     void Start();
+    /// Starts, then puts a label of the standard objects alone in place of the first document, without guides or grid.
+    void StartWithStandardLayout();
     /// Closes the main window without any question. The folders stay for another Start.
     void Stop();
 

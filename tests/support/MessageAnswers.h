@@ -16,6 +16,9 @@ class CMessageAnswers : public wxModalDialogHook
 public:
     CMessageAnswers() { Register(); }
 
+    /// Queues the number of the button that the next message gets.
+    void Answer(int button) { m_answers.push_back(button); }
+
     std::vector<std::string> m_arrMessages;
     std::deque<int> m_answers;
     std::function<int(wxDialog&)> m_onOther;

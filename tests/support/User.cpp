@@ -2,11 +2,13 @@
 
 #include "platform/DC.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 
 // After the toolkit's headers, which X's macros would break.
+#include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 
@@ -39,6 +41,41 @@ void CUser::TurnWheel(int notches, bool sideways)
         XTestFakeButtonEvent(display, button, False, CurrentTime);
     }
     XFlush(display);
+}
+
+bool CUser::PressKeySym(unsigned long keySym, const std::function<bool()>& arrived)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display, &first, &last);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    int spare = 0;
+    for (int code = last; code >= first && !spare; --code)
+        if (std::all_of(map + (code - first) * perCode, map + (code - first + 1) * perCode,
+                        [](KeySym each) { return each == NoSymbol; }))
+            spare = code;
+    XFree(map);
+    bool done = false;
+    if (spare)
+    {
+        KeySym lent = keySym;
+        XChangeKeyboardMapping(display, spare, 1, &lent, 1);
+        XSync(display, False);
+        XTestFakeKeyEvent(display, spare, True, CurrentTime);
+        XTestFakeKeyEvent(display, spare, False, CurrentTime);
+        XSync(display, False);
+        // The toolkit may read the mapping only when it handles the key, so the code stays lent until then.
+        done = PumpUntil(arrived);
+        KeySym none = NoSymbol;
+        XChangeKeyboardMapping(display, spare, 1, &none, 1);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return done;
 }
 
 bool WaitUntilUsable(wxTopLevelWindow& window)

@@ -16,6 +16,9 @@ public:
     /// Turns the mouse wheel under the pointer by whole notches: positive towards the user, as to read further down.
     /// With `sideways`, tilts it, positive to the right.
     void TurnWheel(int notches, bool sideways = false);
+    /// Presses and releases a key of that X key symbol, such as a dead accent, whatever the keyboard layout, and waits
+    /// until it has arrived. False when it never did.
+    static bool PressKeySym(unsigned long keySym, const std::function<bool()>& arrived);
 };
 
 /// Waits until a top-level window that has been shown is painted, and gives it the keyboard as a window manager

@@ -1,0 +1,250 @@
+#include "tests/frame/FrameFixture.h"
+
+#include "app/LabelTerms.h"
+#include "app/SettingNames.h"
+#include "controls/CustomColorDlg.h"
+#include "frame/ColorBar.h"
+#include "platform/WxConversions.h"
+#include "tests/support/SampleLabel.h"
+
+#include <wx/display.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+class ColorBar : public CFrameFixture
+{
+protected:
+    ColorBar() { Start(); }
+
+    CColorBar& Bar() const { return *Frame().m_wndColorBar; }
+
+    /// The middle of palette cell (column, row), in screen pixels.
+    wxPoint Cell(int column, int row) const
+    {
+        const CRect palette = Bar().GetPaletteRect();
+        return Bar().ClientToScreen(ToWx(palette.TopLeft() + CPoint{9 * column + 4, 9 * row + 4}));
+    }
+
+    /// The colour of a swatch, as the palette picture has it.
+    COLORREF Swatch(int column, int row) const
+    {
+        const CRect palette = Bar().GetPaletteRect();
+        return Bar().GetPaletteColor(palette.TopLeft() + CPoint{9 * column + 5, 9 * row + 5});
+    }
+
+    CRichChild& FrontCover() const { return *View().FindObject(Side::Front); }
+};
+} // namespace
+
+TEST_F(ColorBar, TheSquareFollowsThePointerFromSwatchToSwatch)
+{
+    int paints = 0;
+    Bar().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    m_user.MouseMove(Cell(3, 1) - wxPoint(0, 1));
+    m_user.MouseMove(Cell(3, 1));
+    ASSERT_TRUE(PumpUntil([&] { return !Bar().GetHoverCell().IsEmpty(); }));
+    const CRect first = Bar().GetHoverCell();
+    EXPECT_EQ(first.Width(), 9);
+    EXPECT_EQ(first.left, Bar().GetPaletteRect().left + 27);
+    EXPECT_EQ(first.top, Bar().GetPaletteRect().top + 9);
+
+    // Within one swatch nothing is painted again.
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    const int before = paints;
+    m_user.MouseMove(Cell(3, 1) + wxPoint(2, 2));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(paints, before);
+    EXPECT_EQ(Bar().GetHoverCell(), first);
+
+    m_user.MouseMove(Cell(4, 1));
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetHoverCell() != first; }));
+    EXPECT_EQ(Bar().GetHoverCell(), first.Moved({9, 0}));
+
+    m_user.MouseMove(Bar().ClientToScreen({2, 2}));
+    EXPECT_TRUE(PumpUntil([&] { return Bar().GetHoverCell().IsEmpty(); }));
+}
+
+TEST_F(ColorBar, TheLastPartialColumnAndRowBelongToTheCellsBeforeThem)
+{
+    const CRect palette = Bar().GetPaletteRect();
+    const CRect corner = Bar().GetCellAt({palette.right - 1, palette.bottom - 1});
+    EXPECT_LE(corner.right, palette.right);
+    EXPECT_LE(corner.bottom, palette.bottom);
+    EXPECT_EQ(corner.Width(), 9);
+    EXPECT_EQ(Bar().GetCellAt({palette.left - 1, palette.top}), CRect{});
+}
+
+TEST_F(ColorBar, MarksTheSwatchOfTheSelectionsColourOrFramesTheWholeBar)
+{
+    CRichChild& cover = FrontCover();
+    const struct
+    {
+        int column;
+        int row;
+    } swatches[] = {{0, 0}, {10, 1}, {40, 0}};
+    for (const auto& [column, row] : swatches)
+    {
+        cover.m_arrColors = {Swatch(column, row)};
+        Bar().ShowSelectionColor(&cover);
+        const CRect indicator = Bar().GetSelectionIndicator();
+        EXPECT_FALSE(Bar().IsFramedWhole());
+        EXPECT_TRUE(indicator.Contains(FromWx(Bar().ScreenToClient(Cell(column, row))))) << column << "," << row;
+    }
+
+    cover.m_arrColors = {MakeColor(1, 2, 3)};
+    Bar().ShowSelectionColor(&cover);
+    EXPECT_TRUE(Bar().IsFramedWhole());
+    EXPECT_EQ(Bar().GetSelectionIndicator(), FromWx(Bar().GetClientRect()));
+    EXPECT_EQ(Bar().GetColorDialog().GetColor(), MakeColor(1, 2, 3));
+
+    Bar().ClearSelectionIndicator();
+    EXPECT_TRUE(Bar().GetSelectionIndicator().IsEmpty());
+}
+
+TEST_F(ColorBar, ATextWhoseSelectionHasSeveralColoursShowsNoMark)
+{
+    CRichChild* text = &AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600}, "Several words|");
+    View().SelectObjectByName(text->m_strName);
+    text->m_arrColors.assign(text->m_strChars.size(), std::nullopt);
+    text->m_arrColors[0] = Swatch(5, 0);
+    View().m_editor.SetSelection(0, 3);
+    Bar().ShowSelectionColor(text);
+    // A character without a colour of its own shows the one before it.
+    EXPECT_FALSE(Bar().GetSelectionIndicator().IsEmpty());
+
+    text->m_arrColors[1] = Swatch(6, 0);
+    Bar().ShowSelectionColor(text);
+    EXPECT_TRUE(Bar().GetSelectionIndicator().IsEmpty());
+}
+
+TEST_F(ColorBar, CustomOpensTheColourWindowWhereTheUserLeftIt)
+{
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    View().m_ptColorDialog = {-5, -5};
+    m_user.ClickOn(*wxWindow::FindWindowByLabel("Custom", &Bar()));
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+
+    m_user.ClickOn(*wxWindow::FindWindowByLabel("OK", &dialog));
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+    EXPECT_GE(View().m_ptColorDialog.x, 0);
+    EXPECT_GE(View().m_ptColorDialog.y, 0);
+    EXPECT_EQ(Settings().QueryString(Setting::ColorDialog).value_or("").size(), 10u);
+
+    // A place far off every screen is brought back onto one.
+    View().m_ptColorDialog = {30000, 30000};
+    Bar().OnCustom();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(screen.Contains(dialog.GetPosition()));
+    dialog.Hide();
+}
+
+TEST_F(ColorBar, TheCustomColoursStartWhiteAndAreAddedFromTheFirstSlot)
+{
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    EXPECT_EQ(Settings().QueryString(Setting::CustomColors).value_or(""), FormatCustomColors([] {
+                  CCustomColors whites;
+                  whites.fill(kWhite);
+                  return whites;
+              }()));
+    EXPECT_EQ(dialog.GetSelectedSlot(), 0);
+
+    dialog.SetColor(MakeColor(10, 20, 30));
+    dialog.Refresh();
+    Bar().OnCustom();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    m_user.ClickOn(*wxWindow::FindWindowByLabel("Add to Custom Colors", &dialog));
+    ASSERT_TRUE(PumpUntil([&] { return dialog.GetSelectedSlot() == 1; }));
+    EXPECT_EQ(dialog.GetCustomColors()[0], MakeColor(10, 20, 30));
+    EXPECT_EQ(ParseCustomColors(Settings().QueryString(Setting::CustomColors).value_or(""))[0], MakeColor(10, 20, 30));
+    dialog.Hide();
+}
+
+TEST_F(ColorBar, TypedNumbersAreClampedAndKeepTheRgbThatWasPicked)
+{
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    const struct
+    {
+        CCustomColorDlg::EField field;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {CCustomColorDlg::Hue, "360", "359"},   {CCustomColorDlg::Saturation, "-4", "0"},
+        {CCustomColorDlg::Red, "999", "255"},   {CCustomColorDlg::Green, "", "0"},
+        {CCustomColorDlg::Blue, "12abc", "12"},
+    };
+    for (const auto& [field, typed, shown] : cases)
+    {
+        dialog.GetField(field).ChangeValue(typed);
+        dialog.ConfirmField(field);
+        EXPECT_EQ(dialog.GetField(field).GetValue(), shown) << typed;
+    }
+
+    dialog.SetColor(MakeColor(255, 128, 0));
+    dialog.Refresh();
+    Bar().OnCustom();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    m_user.ClickOn(*wxWindow::FindWindowByLabel("OK", &dialog));
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+    EXPECT_EQ(dialog.GetColor(), MakeColor(255, 128, 0));
+}
+
+TEST_F(ColorBar, AClickOnASwatchColoursTheSelectionInOneUndoStep)
+{
+    CRichChild& cover = FrontCover();
+    View().SelectObjectByName(cover.m_strName);
+    const std::size_t steps = View().m_arrUndo.size();
+
+    m_user.MouseMove(Cell(20, 0) - wxPoint(0, 1));
+    m_user.MouseMove(Cell(20, 0));
+    ASSERT_TRUE(PumpUntil([&] { return !Bar().GetHoverCell().IsEmpty(); }));
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return cover.GetFillColor() == Swatch(20, 0); }));
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
+    EXPECT_TRUE(Bar().GetSelectionIndicator().Contains(FromWx(Bar().ScreenToClient(Cell(20, 0)))));
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_NE(cover.GetFillColor(), Swatch(20, 0));
+}
+
+TEST_F(ColorBar, ADragOnTheWheelIsOneStepAndADragBackToTheStartIsNone)
+{
+    CRichChild& cover = FrontCover();
+    View().SelectObjectByName(cover.m_strName);
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    Bar().OnCustom();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    const std::size_t steps = View().m_arrUndo.size();
+    const COLORREF before = dialog.GetColor();
+    const wxPoint center = dialog.ClientToScreen(ToWx(dialog.GetWheelCenter()));
+
+    // Straight up from the middle: hue 90, full saturation.
+    m_user.MouseMove(center + wxPoint(0, -60));
+    m_user.MouseDown();
+    m_user.MouseMove(center + wxPoint(0, -150));
+    m_user.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.GetHsv().hue == 90 && dialog.GetHsv().saturation == 255; }));
+    ASSERT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() == steps + 1; }));
+    EXPECT_EQ(cover.GetFillColor(), dialog.GetColor());
+    EXPECT_NE(dialog.GetColor(), before);
+
+    // A drag that comes back to where it started leaves no step.
+    const COLORREF colored = dialog.GetColor();
+    m_user.MouseMove(center + wxPoint(0, -100));
+    m_user.MouseDown();
+    m_user.MouseMove(center + wxPoint(40, 0));
+    m_user.MouseMove(center + wxPoint(0, -100));
+    m_user.MouseUp();
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(dialog.GetColor(), colored);
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
+
+    // Cancel puts back the colour that the selection had when the window was shown, as a step of its own.
+    m_user.ClickOn(*wxWindow::FindWindowByLabel("Cancel", &dialog));
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+    EXPECT_EQ(cover.GetFillColor().value_or(kWhite), before);
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 2);
+}

@@ -1,0 +1,242 @@
+#include "tests/frame/FrameFixture.h"
+
+#include "app/LabelTerms.h"
+#include "app/SettingNames.h"
+#include "controls/ButtonMenu.h"
+#include "controls/FontCombos.h"
+#include "frame/PropertiesBar.h"
+#include "tests/support/SampleLabel.h"
+
+namespace
+{
+class PropertiesBar : public CFrameFixture
+{
+protected:
+    PropertiesBar() { Start(); }
+
+    CPropertiesBar& Bar() const { return *Frame().m_wndPropertiesBar; }
+
+    /// The bar's row for an object, as command ids (0 for a separator) and widths.
+    std::vector<int> Ids() const
+    {
+        std::vector<int> ids;
+        for (const CPropertiesBar::CEntry& entry : Bar().GetLayout())
+            ids.push_back(entry.id);
+        return ids;
+    }
+
+    CRichChild& Select(CRichChild& object) const
+    {
+        View().SelectObjectByName(object.m_strName);
+        return object;
+    }
+};
+} // namespace
+
+TEST_F(PropertiesBar, EachKindOfObjectHasItsOwnRow)
+{
+    CRichChild& text = AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600});
+    CRichChild& artist = AddLinkedText(View(), "Artist(1)", Side::Front, {100, 700, 2000, 1200});
+    CRichChild& tracks = AddLinkedText(View(), "Track List(1)", Side::Front, {100, 1300, 2000, 3000});
+    CRichChild& picture = AddPicture(View(), "Image(1)", Side::Front, {2100, 100, 3000, 900}, nullptr);
+
+    const struct
+    {
+        CRichChild* object;
+        std::vector<int> ids;
+    } cases[] = {
+        {View().FindObject(ObjectName::Page1), {ID_CHANGE_PAPER_BUTTON, ID_PROPERTIES_PLACEHOLDER}},
+        {&picture, {ID_SET_AS_BACKGROUND, 0, ID_BRING_TO_FRONT, 0, ID_ASPECT_MENU, ID_PROPERTIES_PLACEHOLDER}},
+        {View().FindObject(Side::Front), {ID_CHANGE_PAPER_BUTTON, ID_PROPERTIES_PLACEHOLDER}},
+        {View().FindObject(Side::Disc1),
+         {ID_CHANGE_PAPER_BUTTON, 0, ID_MARGIN_MENU, 0, ID_DISC_POSITION_MENU, ID_PROPERTIES_PLACEHOLDER}},
+        {&text,
+         {ID_FONT_NAME, 0, ID_FONT_SIZE, 0, ID_BOLD, ID_ITALIC, ID_UNDERLINE, 0, ID_ALIGN_LEFT, ID_ALIGN_CENTER,
+          ID_ALIGN_RIGHT, 0, ID_ANGLE_MENU, 0, ID_WRAP_MENU, ID_PROPERTIES_PLACEHOLDER}},
+        {&artist,
+         {ID_FONT_NAME, 0, ID_FONT_SIZE, 0, ID_BOLD, ID_ITALIC, ID_UNDERLINE, 0, ID_ALIGN_LEFT, ID_ALIGN_CENTER,
+          ID_ALIGN_RIGHT, 0, ID_ANGLE_MENU, 0, ID_WRAP_MENU, 0, ID_LINKING_MENU, ID_PROPERTIES_PLACEHOLDER}},
+        {&tracks,
+         {ID_FONT_NAME,
+          0,
+          ID_FONT_SIZE,
+          0,
+          ID_BOLD,
+          ID_ITALIC,
+          ID_UNDERLINE,
+          0,
+          ID_ALIGN_LEFT,
+          ID_ALIGN_CENTER,
+          ID_ALIGN_RIGHT,
+          0,
+          ID_ANGLE_MENU,
+          0,
+          ID_WRAP_MENU,
+          0,
+          ID_LINKING_MENU,
+          0,
+          ID_TRACK_NUMBERS_MENU,
+          0,
+          ID_TRACK_LAYOUT_MENU,
+          ID_PROPERTIES_PLACEHOLDER}},
+    };
+    for (const auto& [object, ids] : cases)
+    {
+        ASSERT_NE(object, nullptr);
+        Bar().ShowControlsFor(object);
+        EXPECT_EQ(Ids(), ids) << object->m_strName;
+    }
+
+    // The text controls stand where their places in the row are.
+    Bar().ShowControlsFor(&tracks);
+    const struct
+    {
+        wxWindow* control;
+        std::size_t entry;
+        int left;
+    } places[] = {{Bar().m_pFontName, 0, 0},      {Bar().m_pFontSize, 2, 158}, {Bar().m_pAngle, 12, 440},
+                  {Bar().m_pWrap, 14, 487},       {Bar().m_pLinking, 16, 534}, {Bar().m_pTrackNumbers, 18, 581},
+                  {Bar().m_pTrackLayout, 20, 628}};
+    for (const auto& [control, entry, left] : places)
+    {
+        EXPECT_TRUE(control->IsShown()) << entry;
+        EXPECT_EQ(control->GetPosition().x, left) << entry;
+        EXPECT_EQ(Bar().GetEntryLeft(entry), left) << entry;
+    }
+    EXPECT_FALSE(Bar().m_pChangePaper->IsShown());
+}
+
+TEST_F(PropertiesBar, TheSameKindTwiceBuildsNothingAnew)
+{
+    CRichChild& first = AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600});
+    CRichChild& second = AddText(View(), "Text2", Side::Front, {100, 700, 2000, 1200});
+    Bar().ShowControlsFor(&first);
+    const int rebuilds = Bar().GetRebuildCount();
+    Bar().ShowControlsFor(&second);
+    EXPECT_EQ(Bar().GetRebuildCount(), rebuilds);
+    Bar().ShowControlsFor(View().FindObject(Side::Front));
+    EXPECT_EQ(Bar().GetRebuildCount(), rebuilds + 1);
+}
+
+TEST_F(PropertiesBar, DiscControlsFollowTheUnitsAndTheDiscMode)
+{
+    CRichChild& disc = *View().FindObject(Side::Disc1);
+    disc.TextMargin(50);
+    Bar().ShowControlsFor(&disc);
+    EXPECT_EQ(Bar().m_pMargin->GetCurrentText(), "0.05'' Text Margin");
+    EXPECT_EQ(Bar().m_pDiscPosition->GetItemCount(), 3);
+
+    View().m_strUnits = "Millimeters";
+    View().m_strDiscMode = DiscMode::Double;
+    Bar().ShowControlsFor(&disc);
+    EXPECT_EQ(Bar().m_pMargin->GetCurrentText(), "1.3 mm Text Margin");
+    EXPECT_EQ(Bar().m_pDiscPosition->GetItemCount(), 2);
+    EXPECT_EQ(Bar().m_pDiscPosition->GetCurrentText(), "Disc 1 on Top");
+}
+
+TEST_F(PropertiesBar, TextSettingsShowAndOldWrapStylesReadAsMultiLine)
+{
+    CRichChild& tracks = AddLinkedText(View(), "Track List(1)", Side::Front, {100, 1300, 2000, 3000});
+    tracks.WrapStyle("No Wrap");
+    tracks.Angle("90 degrees");
+    tracks.TextLayout(TrackLayout::TwoColumns);
+    tracks.LinkText(0);
+    Bar().ShowControlsFor(&tracks);
+    EXPECT_EQ(Bar().m_pWrap->GetCurrentText(), "Multi-Line");
+    EXPECT_EQ(Bar().m_pWrap->GetItemCount(), 4);
+    EXPECT_EQ(Bar().m_pAngle->GetCurrentText(), "90 degrees");
+    EXPECT_EQ(Bar().m_pLinking->GetCurrentText(), "Text Linking OFF");
+    EXPECT_EQ(Bar().m_pTrackLayout->GetItemCount(), 3);
+    EXPECT_EQ(Bar().m_pTrackLayout->GetCurrentText(), TrackLayout::TwoColumns);
+
+    tracks.TextLayout(TrackLayout::Table);
+    Bar().ShowControlsFor(&tracks);
+    EXPECT_EQ(Bar().m_pWrap->GetItemCount(), 3);
+}
+
+TEST_F(PropertiesBar, BoldIsOneUndoStepAndThePlaceholderDoesNothing)
+{
+    CRichChild& picture = AddPicture(View(), "Image(1)", Side::Front, {2100, 100, 3000, 900}, nullptr);
+    Bar().ShowControlsFor(&picture);
+    const int steps = static_cast<int>(View().m_arrUndo.size());
+    Doc().SetModifiedFlag(false);
+
+    // The end of the row that no control covers.
+    const std::size_t placeholder = Bar().GetLayout().size() - 1;
+    const int end = Bar().GetEntryLeft(placeholder) + Bar().GetLayout()[placeholder].width - 2;
+    m_user.MouseMove(Bar().ClientToScreen({end, 12}));
+    m_user.MouseClick();
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(static_cast<int>(View().m_arrUndo.size()), steps);
+    EXPECT_FALSE(Doc().IsModified());
+
+    CRichChild& text = Select(AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600}, "Bold words|"));
+    Bar().ShowControlsFor(&text);
+    const int bold = Bar().GetEntryLeft(4) + CPropertiesBar::kTextButtonWidth / 2;
+    m_user.MouseMove(Bar().ClientToScreen({bold, 12}));
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(View().m_arrUndo.size()) == steps + 1; }));
+    EXPECT_EQ(text.m_arrFonts.front()->weight, LOGFONT::kBoldWeight);
+    EXPECT_EQ(Bar().GetLayout()[4].image, kBoldOnImage);
+}
+
+TEST_F(PropertiesBar, TheFourFacesChosenLastStayOnTopNewestFirst)
+{
+    CFontNameCombo& box = *Bar().m_pFontName;
+    box.FillFontList({"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot"});
+    for (const char* face : {"Alpha", "Bravo", "Charlie", "Delta", "Echo"})
+    {
+        box.SetValue(face);
+        box.ApplyFace();
+    }
+    EXPECT_EQ(box.GetRecentFaces(), (std::vector<std::string>{"Echo", "Delta", "Charlie", "Bravo"}));
+    EXPECT_EQ(box.GetCount(), 10u);
+    EXPECT_EQ(box.GetString(0), "Echo");
+    EXPECT_EQ(box.GetString(4), "Alpha");
+    // The selection shows the face's place in the whole list.
+    EXPECT_EQ(box.GetSelection(), 8);
+
+    box.SetValue("Charlie");
+    box.ApplyFace();
+    EXPECT_EQ(box.GetRecentFaces(), (std::vector<std::string>{"Charlie", "Echo", "Delta", "Bravo"}));
+    EXPECT_EQ(box.GetCount(), 10u);
+
+    // A face that is not installed is still applied, and found only among the recent ones.
+    box.SetValue("Zulu Sans  ");
+    box.ApplyFace();
+    EXPECT_EQ(box.GetRecentFaces().front(), "Zulu Sans");
+    EXPECT_EQ(box.GetSelection(), 0);
+}
+
+TEST_F(PropertiesBar, TheSizeBoxTakesDigitsAndTheKeysThatEditThem)
+{
+    const struct
+    {
+        int key;
+        bool allowed;
+    } keys[] = {{'0', true},         {'9', true},     {'.', true},        {WXK_BACK, true}, {WXK_LEFT, true},
+                {WXK_RIGHT, true},   {WXK_TAB, true}, {WXK_DELETE, true}, {WXK_HOME, true}, {WXK_END, true},
+                {WXK_NUMPAD5, true}, {'A', false},    {'-', false},       {WXK_F2, false}};
+    for (const auto& [key, allowed] : keys)
+        EXPECT_EQ(CFontSizeCombo::IsKeyAllowed(key), allowed) << key;
+    EXPECT_EQ(CFontSizeCombo::GetSizes().front(), "AutoFit");
+    EXPECT_EQ(CFontSizeCombo::GetSizes().size(), 20u);
+}
+
+TEST_F(PropertiesBar, TheDuplicateDiscTipIsShownOnceAndCanBeTurnedOff)
+{
+    GetApp().m_bShowDoubleDiscTip = true;
+    Bar().ShowControlsFor(View().FindObject(Side::Disc1));
+    CDialogScript script;
+    script.Answer(1 + CMessageDlg::kDontShowAgain);
+    for (int i = 0; i < 2; ++i)
+    {
+        wxCommandEvent event(EVT_BUTTON_MENU_COMMAND);
+        event.SetInt(ID_DUPLICATE_DISC);
+        Bar().GetEventHandler()->ProcessEvent(event);
+    }
+    ASSERT_EQ(script.m_arrMessages.size(), 1u);
+    EXPECT_TRUE(script.m_arrMessages.front().starts_with("This option creates a duplicate"));
+    EXPECT_TRUE(Settings().QueryString(Setting::DoubleDiscTipOff).has_value() ||
+                Settings().QueryNumber(Setting::DoubleDiscTipOff).has_value());
+}

@@ -1,0 +1,384 @@
+#include "gallery/ImagesBar.h"
+
+#include "app/SettingNames.h"
+#include "controls/CheckImageButton.h"
+#include "gallery/GalleryEntryList.h"
+#include "gallery/ImageSearchDlg.h"
+#include "gallery/ImageThumbButton.h"
+#include "gallery/PictureMasks.h"
+#include "gallery/ThumbnailGallery.h"
+#include "platform/Files.h"
+#include "platform/WxConversions.h"
+#include "tests/frame/FrameFixture.h"
+#include "tests/support/PictureFixtures.h"
+
+#include <wx/choice.h>
+#include <wx/dirctrl.h>
+#include <wx/scrolbar.h>
+#include <wx/settings.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class ImagesBar : public CFrameFixture
+{
+protected:
+    CImagesBar& Bar() const { return *Frame().m_wndImagesBar; }
+    CThumbnailGallery& Gallery() const { return Bar().GetGallery(); }
+
+    /// A folder of pictures in the temporary folder; a name ending in "/" is a subfolder.
+    fs::path MakeFolder(const std::string& name, const std::vector<std::pair<std::string, Bytes>>& files) const
+    {
+        const fs::path folder = m_folders / name;
+        for (const auto& [file, bytes] : files)
+        {
+            fs::create_directories((folder / file).parent_path());
+            EXPECT_TRUE(WriteFileAtomically(folder / file, bytes));
+        }
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    /// Waits until the search has ended and every cell in view shows what it can.
+    bool WaitUntilShown() const
+    {
+        return PumpUntil([&] {
+            if (GetApp().m_bSearchRunning || GetApp().m_bThumbnailsRunning || !Gallery().IsSettled())
+                return false;
+            const auto cells = Gallery().GetPlacedCells();
+            return !cells.empty() && std::ranges::none_of(cells, [](const CImageThumbButton* cell) {
+                const auto entry = GetApp().m_arrGalleryEntries.Get(cell->GetEntry());
+                return !entry || !entry->IsSettled() || cell->IsWaiting();
+            });
+        });
+    }
+
+    const CImageThumbButton* FindCell(std::string_view name) const
+    {
+        for (const CImageThumbButton* cell : Gallery().GetPlacedCells())
+            if (GetApp().m_arrGalleryEntries.Get(cell->GetEntry())->name == name)
+                return cell;
+        return nullptr;
+    }
+
+    std::vector<std::string> EntryNames() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < GetApp().m_arrGalleryEntries.GetCount(); ++i)
+            names.push_back(GetApp().m_arrGalleryEntries.Get(i)->name);
+        std::ranges::sort(names);
+        return names;
+    }
+
+    /// GIF files are decoded by a program of their own, which takes long enough to be seen at work.
+    static std::vector<std::pair<std::string, Bytes>> ManyPictures(int count, int format = kImageJpeg)
+    {
+        const Bytes picture = MakePictureFile(format, {640, 480});
+        const std::string extension = format == kImageGif ? ".gif" : ".jpg";
+        std::vector<std::pair<std::string, Bytes>> files;
+        for (int i = 0; i < count; ++i)
+            files.emplace_back("p" + std::to_string(1000 + i) + extension, picture);
+        return files;
+    }
+};
+} // namespace
+
+TEST_F(ImagesBar, ChoosingAFolderShowsItsPicturesWithTheirTips)
+{
+    const fs::path folder = MakeFolder("pictures", {{"sea.jpg", MakePictureFile(kImageJpeg, {400, 300})},
+                                                    {"small.png", MakePictureFile(kImagePng, {80, 60})},
+                                                    {"broken.jpg", Bytes(5000, 0x41)},
+                                                    {"inner/leaf.gif", MakePictureFile(kImageGif, {200, 100})},
+                                                    {"notes.txt", Bytes(10, 0x41)}});
+    Start();
+    GetApp().m_nBrowseSubfolder = 1;
+    GetApp().m_nBrowseFilter = 0;
+    m_user.ClickOn(Bar().GetSearchButton());
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetSearchDialog() && Bar().GetSearchDialog()->IsShownOnScreen(); }));
+    CImageSearchDlg& chooser = *Bar().GetSearchDialog();
+    // A second click leaves the one chooser.
+    Bar().OnImageSearch();
+    EXPECT_EQ(Bar().GetSearchDialog(), &chooser);
+
+    chooser.GetTree().SetPath(PathToWx(folder));
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (4)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+    EXPECT_THAT(EntryNames(),
+                testing::ElementsAre("[No Background]", "broken.jpg", "leaf.gif", "sea.jpg", "small.png"));
+    EXPECT_EQ(GetApp().m_strBrowseCurrentPath, folder);
+
+    const CImageThumbButton* sea = FindCell("sea.jpg");
+    ASSERT_TRUE(sea);
+    const std::string tip = "sea.jpg\nDimensions: 400 x 300\nSize: " +
+                            FormatFileSize(static_cast<std::uint32_t>(fs::file_size(folder / "sea.jpg"))) +
+                            "\nFolder: " + folder.string();
+    EXPECT_EQ(sea->GetTipText(), tip);
+    EXPECT_EQ(WxToAnsi(sea->GetToolTipText()), tip);
+    EXPECT_EQ(FindCell("leaf.gif")->GetTipText().substr(0, 30), "leaf.gif\nDimensions: 200 x 100");
+    // A picture that does not decode shows its name only and is not waited for.
+    const CImageThumbButton* broken = FindCell("broken.jpg");
+    EXPECT_TRUE(GetApp().m_arrGalleryEntries.Get(broken->GetEntry())->failed);
+    EXPECT_FALSE(broken->IsWaiting());
+    EXPECT_EQ(broken->GetTipText(), "");
+    EXPECT_EQ(FindCell("[No Background]")->GetTipText(), "");
+    EXPECT_TRUE(PumpUntil([&] { return chooser.GetTitle() == " 4 Images Found"; }));
+    EXPECT_TRUE(PumpUntil([&] { return chooser.GetCloseButton().GetLabel() == "Close"; }));
+
+    // Another file type searches the same folder again at once, and is remembered.
+    chooser.GetFileTypes().SetSelection(5);
+    wxCommandEvent choice(wxEVT_CHOICE, chooser.GetFileTypes().GetId());
+    choice.SetEventObject(&chooser.GetFileTypes());
+    chooser.GetFileTypes().ProcessWindowEvent(choice);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (1)"; }));
+    EXPECT_TRUE(PumpUntil([&] { return chooser.GetTitle() == " 1 Image Found"; }));
+    EXPECT_EQ(Settings().QueryNumber(Setting::BrowseFilter), 5);
+    EXPECT_EQ(GetApp().m_nBrowseFilter, 5);
+
+    // Without subfolders the GIF below is not found either way.
+    chooser.GetFileTypes().SetSelection(0);
+    chooser.GetFileTypes().ProcessWindowEvent(choice);
+    m_user.ClickOn(chooser.GetSubfolders());
+    ASSERT_TRUE(PumpUntil([&] { return Settings().QueryNumber(Setting::BrowseSubfolder) == 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (3)" && WaitUntilShown(); }));
+    EXPECT_THAT(EntryNames(), testing::ElementsAre("[No Background]", "broken.jpg", "sea.jpg", "small.png"));
+
+    EXPECT_TRUE(chooser.GetSetDefault().IsEnabled());
+    m_user.ClickOn(chooser.GetSetDefault());
+    ASSERT_TRUE(PumpUntil([&] { return Settings().QueryString(Setting::BrowseDefaultPath) == folder.string(); }));
+    EXPECT_FALSE(chooser.GetSetDefault().IsEnabled());
+
+    ASSERT_TRUE(PumpUntil([&] { return chooser.GetCloseButton().GetLabel() == "Close"; }));
+    m_user.ClickOn(chooser.GetCloseButton());
+    EXPECT_TRUE(PumpUntil([&] { return !Bar().GetSearchDialog(); }));
+    EXPECT_FALSE(GetApp().m_bSearchDialogOpen);
+}
+
+TEST_F(ImagesBar, ANewSearchWhileOneRunsShowsOnlyTheLatestFolder)
+{
+    const fs::path many = MakeFolder("many", ManyPictures(100, kImageGif));
+    const fs::path few = MakeFolder(
+        "few", {{"one.png", MakePictureFile(kImagePng, {50, 50})}, {"two.png", MakePictureFile(kImagePng, {60, 50})}});
+    Start();
+    Gallery().FillImageGallery(many, std::string(kPictureMasks[0]), true);
+    ASSERT_TRUE(PumpUntil([&] { return !Gallery().GetPlacedCells().empty(); }));
+    EXPECT_TRUE(GetApp().m_bThumbnailsRunning);
+    Gallery().FillImageGallery(m_folders / "nowhere", "*.png", true);
+    Gallery().FillImageGallery(few, "*.png", true);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (2)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+    EXPECT_THAT(EntryNames(), testing::ElementsAre("[No Background]", "one.png", "two.png"));
+    EXPECT_EQ(FindCell("two.png")->GetTipText().substr(0, 29), "two.png\nDimensions: 60 x 50\nS");
+}
+
+TEST_F(ImagesBar, TheWheelScrollsTheCellsOfTheRowsInViewIntoPlace)
+{
+    const fs::path many = MakeFolder("many", ManyPictures(60));
+    Start();
+    Gallery().FillImageGallery(many, "*.jpg", false);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (60)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+    ASSERT_TRUE(Bar().GetScrollBar().IsShown());
+    const auto before = Gallery().GetPlacedCells();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front()->GetEntry(), 0);
+
+    const int columns = Gallery().GetGrid().CountColumns(Gallery().GetClientSize().x);
+    for (int step = 0; step < 5; ++step)
+    {
+        // The simulator has no wheel: the event is the one the toolkit sends for a turn toward the user.
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -120;
+        wheel.m_wheelDelta = 120;
+        wheel.SetEventObject(before.front());
+        before.front()->ProcessWindowEvent(wheel);
+        PumpUntil([&] { return Gallery().GetOffset() >= 55 * (step + 1); }, std::chrono::seconds(2));
+    }
+    ASSERT_GE(Gallery().GetOffset(), 132);
+    ASSERT_TRUE(WaitUntilShown());
+    const auto after = Gallery().GetPlacedCells();
+    EXPECT_EQ(after.front()->GetEntry(), columns * (Gallery().GetOffset() / 132));
+    EXPECT_EQ(after.front()->GetPosition().y, -(Gallery().GetOffset() % 132));
+}
+
+TEST_F(ImagesBar, ClosingTheProgramWhileBothWorkersRunEndsThem)
+{
+    const fs::path many = MakeFolder("many", ManyPictures(100, kImageGif));
+    Start();
+    Bar().OnImageSearch();
+    ASSERT_TRUE(Bar().GetSearchDialog());
+    // Right after the request the scan runs; once cells are placed their thumbnails are being made.
+    Gallery().FillImageGallery(many, "*.gif", true);
+    EXPECT_TRUE(GetApp().m_bSearchRunning);
+    ASSERT_TRUE(PumpUntil([&] { return !Gallery().GetPlacedCells().empty(); }));
+    EXPECT_TRUE(GetApp().m_bThumbnailsRunning);
+    Gallery().FillImageGallery(many, "*.gif", true);
+    EXPECT_TRUE(GetApp().m_bSearchRunning || GetApp().m_bThumbnailsRunning);
+    Stop();
+    EXPECT_FALSE(GetApp().m_bSearchRunning);
+    EXPECT_FALSE(GetApp().m_bThumbnailsRunning);
+    EXPECT_EQ(GetApp().m_arrGalleryEntries.GetCount(), 0);
+    EXPECT_FALSE(GetApp().m_bSearchDialogOpen);
+}
+
+namespace
+{
+class ThumbCells : public ImagesBar
+{
+protected:
+    void ShowPictures()
+    {
+        m_folder = MakeFolder("pictures", {{"sea.jpg", MakePictureFile(kImageJpeg, {400, 300})}});
+        Start();
+        GetApp().m_bShowImageTip = false;
+        Gallery().FillImageGallery(m_folder, "*.jpg", false);
+        ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (1)"; }));
+        ASSERT_TRUE(WaitUntilShown());
+    }
+
+    std::vector<const CRichChild*> Images() const
+    {
+        std::vector<const CRichChild*> images;
+        for (const auto& object : View().m_arrObjects)
+            if (object->IsImage())
+                images.push_back(object.get());
+        return images;
+    }
+
+    wxPoint ThumbnailCentre(const CImageThumbButton& cell) const
+    {
+        const wxRect cellRect = cell.GetScreenRect();
+        return {cellRect.x + Gallery().GetGrid().thumbSide / 2, cellRect.y + Gallery().GetGrid().thumbSide / 2};
+    }
+
+    void Drag(wxPoint from, wxPoint to)
+    {
+        m_user.MouseMove(from);
+        PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+        m_user.MouseDown();
+        for (int step = 1; step <= 10; ++step)
+        {
+            m_user.MouseMove(from + (to - from) * step / 10);
+            PumpUntil([] { return false; }, std::chrono::milliseconds(20));
+        }
+        m_user.MouseUp();
+    }
+
+    fs::path m_folder;
+};
+} // namespace
+
+TEST_F(ThumbCells, APictureDraggedOntoTheDiscBecomesAnImageThereInOneUndoStep)
+{
+    ShowPictures();
+    const CImageThumbButton& sea = *FindCell("sea.jpg");
+    const CRichChild& disc = *View().FindObject(View().m_strCurrentSide);
+    ASSERT_TRUE(disc.IsDisc());
+    const wxRect outer = ToWx(View().GetObjectRect(disc, true, true));
+    const wxRect hole = ToWx(View().GetObjectRect(disc, true, false));
+    const wxPoint centre = View().ClientToScreen(outer.GetTopLeft() + outer.GetSize() / 2);
+    const wxPoint onRing = View().ClientToScreen({(outer.x + hole.x) / 2, outer.y + outer.height / 2});
+    const std::size_t before = Images().size();
+    const auto waitForDoubleClickTime = [] {
+        PumpUntil([] { return false; },
+                  std::chrono::milliseconds(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) + 100));
+    };
+
+    // Neither a drop on the bar itself nor one wholly inside the disc's hole adds anything.
+    ASSERT_GT(hole.width, Gallery().GetGrid().thumbSide);
+    for (const wxPoint& nowhere : {Bar().GetScreenRect().GetTopLeft() + wxPoint(60, 20), centre})
+    {
+        Drag(ThumbnailCentre(sea), nowhere);
+        PumpUntil([&] { return !sea.IsDragging(); });
+        EXPECT_EQ(Images().size(), before);
+        EXPECT_FALSE(View().CanUndo());
+        waitForDoubleClickTime();
+    }
+
+    Drag(ThumbnailCentre(sea), onRing);
+    ASSERT_TRUE(PumpUntil([&] { return Images().size() == before + 1; }));
+    const CRichChild& image = *Images().back();
+    EXPECT_EQ(image.m_imagePath, m_folder / "sea.jpg");
+    EXPECT_EQ(image.m_strSection, View().m_strCurrentSide);
+    EXPECT_EQ(image.Background(), 0);
+    // The picture lands about where it was let go.
+    const CRect placed = View().GetObjectRect(image, true);
+    EXPECT_TRUE(placed.Contains(FromWx(View().ScreenToClient(onRing))));
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ(Images().size(), before);
+    EXPECT_FALSE(View().CanUndo());
+}
+
+TEST_F(ThumbCells, ADoubleClickSetsTheBackgroundAndNoBackgroundTakesItAway)
+{
+    ShowPictures();
+    const CImageThumbButton& sea = *FindCell("sea.jpg");
+    CRichChild& cover = *View().FindObject(View().m_strCurrentSide);
+    ASSERT_FALSE(View().HasBackground(cover));
+
+    m_user.MouseMove(ThumbnailCentre(sea));
+    m_user.MouseDblClick();
+    ASSERT_TRUE(PumpUntil([&] { return View().HasBackground(cover); }));
+    ASSERT_FALSE(Images().empty());
+    EXPECT_EQ(Images().back()->m_imagePath, m_folder / "sea.jpg");
+    EXPECT_EQ(Images().back()->Background(), 1);
+
+    m_user.MouseMove(ThumbnailCentre(*FindCell("[No Background]")));
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return !View().HasBackground(cover); }));
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_TRUE(View().HasBackground(cover));
+}
+
+TEST_F(ThumbCells, TheFirstPressShowsTheTipWhichCanBeTurnedOffForGood)
+{
+    ShowPictures();
+    GetApp().m_bShowImageTip = true;
+    m_dialogs.Answer(1 + CMessageDlg::kDontShowAgain);
+    const CImageThumbButton& sea = *FindCell("sea.jpg");
+    m_user.MouseMove(ThumbnailCentre(sea));
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return m_dialogs.m_arrMessages.size() == 1; }));
+    EXPECT_THAT(m_dialogs.m_arrMessages[0], testing::StartsWith("There are two ways to add an image to the label:"));
+    EXPECT_FALSE(GetApp().m_bShowImageTip);
+    EXPECT_FALSE(sea.IsDragging());
+    EXPECT_EQ(Settings().QueryNumber(Setting::ImageTipOff), 1);
+    EXPECT_TRUE(Images().empty());
+}
+
+TEST_F(ImagesBar, CellsShowTheirThumbnailCentredAndTheNameBelowIt)
+{
+    const fs::path folder =
+        MakeFolder("names", {{"a.png", MakePictureFile(kImagePng, {80, 60})},
+                             {"a_picture_with_a_long_name.png", MakePictureFile(kImagePng, {80, 60})}});
+    Start();
+    Gallery().FillImageGallery(folder, "*.png", false);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (2)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+
+    // The thumbnail of 80 x 60 stands in the middle of the square of 110, its quarters in their colours.
+    const auto leftmostInk = [](const wxImage& text) {
+        for (int x = 0; x < text.GetWidth(); ++x)
+            for (int y = 0; y < text.GetHeight(); ++y)
+                if (RedOf(ColorAt(text, {x, y})) < 60)
+                    return x;
+        return -1;
+    };
+    for (const char* name : {"a.png", "a_picture_with_a_long_name.png"})
+    {
+        const CImageThumbButton& cell = *FindCell(name);
+        const wxPoint corner = cell.GetScreenPosition();
+        ASSERT_TRUE(PumpUntil([&] {
+            const wxImage thumbnail = CaptureScreen({corner + wxPoint(15, 25), wxSize(80, 60)});
+            return ColorAt(thumbnail, {20, 15}) == kQuarterColors[0] &&
+                   ColorAt(thumbnail, {60, 45}) == kQuarterColors[3];
+        })) << name;
+        const wxImage text = CaptureScreen({corner + wxPoint(0, 86), wxSize(110, 20)});
+        if (std::string_view(name) == "a.png")
+            EXPECT_GT(leftmostInk(text), 30);
+        else
+            EXPECT_LT(leftmostInk(text), 3);
+    }
+}

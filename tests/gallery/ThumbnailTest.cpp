@@ -1,0 +1,129 @@
+#include "platform/Thumbnail.h"
+
+#include "gallery/GalleryGrid.h"
+#include "platform/ImageCodecs.h"
+#include "platform/Raster.h"
+#include "platform/Strings.h"
+#include "tests/support/PictureFixtures.h"
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+namespace
+{
+const CGalleryGrid kGrid{110, 132};
+const ThumbnailSizer kSizer = [](CSize picture) { return kGrid.GetThumbnailSize(picture); };
+
+int Distance(COLORREF a, COLORREF b)
+{
+    return std::max(
+        {std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
+}
+
+void ExpectQuarters(const CRaster& raster)
+{
+    const CSize size = raster.GetSize();
+    for (int quarter = 0; quarter < 4; ++quarter)
+    {
+        const int x = size.cx * (1 + quarter % 2 * 2) / 4, y = size.cy * (1 + quarter / 2 * 2) / 4;
+        EXPECT_LE(Distance(ColorOf(raster.GetRow(y)[x]), kQuarterColors[quarter]), 24) << "quarter " << quarter;
+    }
+}
+
+void AppendBigEndian(Bytes& bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void AppendChunk(Bytes& png, std::string_view type, const Bytes& data)
+{
+    AppendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    Bytes typed(type.begin(), type.end());
+    typed.insert(typed.end(), data.begin(), data.end());
+    png.insert(png.end(), typed.begin(), typed.end());
+    AppendBigEndian(png, crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+}
+
+/// A black one-bit picture, which deflate packs into a few bytes however large it is.
+Bytes MakeOneBitPng(CSize size)
+{
+    Bytes png;
+    for (const int byte : {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A})
+        png.push_back(static_cast<std::uint8_t>(byte));
+    Bytes header;
+    AppendBigEndian(header, size.cx);
+    AppendBigEndian(header, size.cy);
+    for (const int byte : {1, 0, 0, 0, 0})
+        header.push_back(static_cast<std::uint8_t>(byte));
+    AppendChunk(png, "IHDR", header);
+
+    const std::vector<Bytef> rows(static_cast<std::size_t>(size.cy) * (1 + (size.cx + 7) / 8));
+    uLongf packedSize = compressBound(rows.size());
+    std::vector<Bytef> packed(packedSize);
+    compress2(packed.data(), &packedSize, rows.data(), rows.size(), 9);
+    AppendChunk(png, "IDAT", Bytes(packed.begin(), packed.begin() + packedSize));
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+} // namespace
+
+TEST(Thumbnail, IsMadeFromEveryFormatAtTheGallerysSize)
+{
+    struct Case
+    {
+        int format;
+        CSize picture;
+        CSize thumbnail;
+    };
+    const Case cases[] = {
+        {kImageJpeg, {4000, 3000}, {110, 82}}, {kImageJpeg, {80, 60}, {80, 60}},   {kImagePng, {500, 1000}, {55, 110}},
+        {kImageBmp, {300, 300}, {110, 110}},   {kImageGif, {200, 100}, {110, 55}}, {kImageTiff, {1000, 5}, {110, 10}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::optional<CThumbnail> made = MakeThumbnail(MakePictureFile(c.format, c.picture), c.format, kSizer);
+        ASSERT_TRUE(made) << c.format;
+        EXPECT_EQ(made->picture, c.picture) << c.format;
+        EXPECT_EQ(made->pixels->GetSize(), c.thumbnail) << c.format;
+        if (c.thumbnail.cy > 20)
+            ExpectQuarters(*made->pixels);
+    }
+}
+
+TEST(Thumbnail, RefusesDamagedAndHugePicturesBeforeDecodingThem)
+{
+    Bytes jpeg = MakePictureFile(kImageJpeg, {40, 30});
+    EXPECT_FALSE(MakeThumbnail(ByteView(jpeg).first(jpeg.size() / 3), kImageJpeg, kSizer));
+    EXPECT_FALSE(MakeThumbnail(Bytes(100, 0x55), kImagePng, kSizer));
+    EXPECT_FALSE(MakeThumbnail(Bytes(), kImageJpeg, kSizer));
+
+    // A header that claims 31000 x 31000 pixels.
+    const std::size_t frame = AsText(jpeg).find("\xFF\xC0") + 5;
+    for (std::size_t i = 0; i < 4; ++i)
+        jpeg[frame + i] = i % 2 == 0 ? 0x79 : 0x18;
+    EXPECT_FALSE(MakeThumbnail(jpeg, kImageJpeg, kSizer));
+
+    // 14 KB that would decode to 585 MB.
+    const Bytes bomb = MakeOneBitPng({32000, 3750});
+    EXPECT_LT(bomb.size(), 20'000U);
+    EXPECT_FALSE(MakeThumbnail(bomb, kImagePng, kSizer));
+    // The same kind of picture at a sensible size is shown.
+    const std::optional<CThumbnail> page = MakeThumbnail(MakeOneBitPng({2400, 3000}), kImagePng, kSizer);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->pixels->GetSize(), (CSize{88, 110}));
+}
+
+TEST(Thumbnail, TheDecoderProgramAnswersEvenForWhatItCannotRead)
+{
+    std::vector<int> statuses;
+    const DecoderExitObserver before = SetDecoderExitObserver([&statuses](int status) { statuses.push_back(status); });
+    const Bytes gif = MakePictureFile(kImageGif, {30, 20});
+    EXPECT_TRUE(MakeThumbnail(gif, kImageGif, kSizer));
+    // A short GIF of a screen larger than its pictures, and plain junk.
+    EXPECT_FALSE(MakeThumbnail(ByteView(gif).first(40), kImageGif, kSizer));
+    EXPECT_FALSE(MakeThumbnail(Bytes(65, 0x47), kImageGif, kSizer));
+    EXPECT_FALSE(MakeThumbnail(Bytes(65, 0x42), kImageBmp, kSizer));
+    SetDecoderExitObserver(before);
+    EXPECT_THAT(statuses, testing::ElementsAre(0, 0, 0, 0));
+}
