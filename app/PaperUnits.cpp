@@ -113,3 +113,20 @@ std::string LongToString(long number)
 {
     return std::to_string(static_cast<std::int32_t>(number));
 }
+
+std::string IntToString(int number)
+{
+    return std::to_string(number);
+}
+
+double StringToDouble(std::string text)
+{
+    std::string_view number = Mid(text, text.find_first_not_of(" \t\n\v\f\r"));
+    if (number.starts_with('+') && !Mid(number, 1).starts_with('-'))
+        number.remove_prefix(1);
+    float value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || !std::isfinite(value))
+        return 0;
+    return value;
+}

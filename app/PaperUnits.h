@@ -34,3 +34,10 @@ std::optional<int> ParseGridSpacing(std::string_view text, bool metric);
 
 /// The decimal text of a signed 32-bit number.
 std::string LongToString(long number);
+
+/// The decimal text of an int.
+std::string IntToString(int number);
+
+/// The number a text starts with, read in single precision whatever the locale: blanks, an optional sign, then a
+/// decimal number, optionally with an exponent. 0 when the text starts with no number or one that a float cannot hold.
+double StringToDouble(std::string text);

@@ -1,6 +1,7 @@
 #include "controls/TrackListCtrl.h"
 
 #include "app/OrvelleApp.h"
+#include "controls/TiledListCtrl.h"
 #include "platform/CatchAll.h"
 #include "platform/Resources.h"
 #include "platform/WxConversions.h"
@@ -60,12 +61,7 @@ CTrackListCtrl::CTrackListCtrl(wxWindow* parent)
 
 wxWindow* CTrackListCtrl::GetRowsWindow() const
 {
-    // The generic list draws its rows in a child window whose class is not published; only its address is.
-    const void* rows = m_mainWin;
-    for (wxWindow* child : GetChildren())
-        if (static_cast<const void*>(child) == rows)
-            return child;
-    return nullptr;
+    return GetListRowsWindow(*this);
 }
 
 void CTrackListCtrl::Setup(const std::vector<std::string>& names)

@@ -1,13 +1,12 @@
 #include "dialogs/NewDocumentDlg.h"
 
+#include "controls/IconListBox.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
-#include "platform/ImageList.h"
 #include "platform/ScopedValue.h"
 #include "res/IconIndices.h"
 
 #include <wx/checkbox.h>
-#include <wx/listctrl.h>
 
 #include <array>
 
@@ -65,19 +64,11 @@ void CNewDocumentDlg::OnInitDialog()
 
 void CNewDocumentDlg::CreateList()
 {
-    m_pList = new wxListView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE);
+    m_pList = new CIconListBox(this, wxBORDER_SIMPLE);
     Place(*m_pList, DialogUnits(8, 9, 148, 101));
-
-    const CImageList& icons = m_frame.m_imageListNewDocument;
-    wxVector<wxBitmapBundle> images;
-    for (int i = 0; i < icons.GetImageCount(); ++i)
-        images.push_back(icons.GetBitmap(i));
-    m_pList->SetSmallImages(images);
-
-    m_pList->AppendColumn({}, wxLIST_FORMAT_LEFT, m_pList->GetClientSize().x);
+    m_pList->SetImageList(&m_frame.m_imageListNewDocument);
     for (int i = 0; i < kNewDocumentIconCount; ++i)
-        m_pList->InsertItem(i, kItems[i].text, i);
+        m_pList->AddItem(kItems[i].text, i);
     m_pList->Select(m_nChosenItem);
     m_pList->Focus(m_nChosenItem);
 

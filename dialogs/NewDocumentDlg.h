@@ -3,8 +3,8 @@
 #include "app/LabelKind.h"
 #include "controls/SkinDialog.h"
 
+class CIconListBox;
 class CMainFrame;
-class wxListView;
 
 /// Asks which kind of package a new label is for. DoModal gives ten times the number of the kind, from 1, plus 1 when
 /// the label is to start from the default template; or kCancelled.
@@ -28,7 +28,7 @@ private:
     void OnCancel() override { EndDialog(kCancelled); }
 
     CMainFrame& m_frame;
-    wxListView* m_pList = nullptr;
+    CIconListBox* m_pList = nullptr;
     wxCheckBox* m_pUseTemplate = nullptr;
     int m_nChosenItem = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "canvas/OrvelleView.h"
 #include "controls/DialogUnits.h"
-#include "controls/TextureButton.h"
+#include "controls/OwnerTabCtrl.h"
 #include "dialogs/PrintCoverPage.h"
 #include "dialogs/PrintDiscPage.h"
 #include "dialogs/PrintDlg.h"
@@ -71,9 +71,11 @@ void CPrintTabCtrl::CreatePages()
 
 void CPrintTabCtrl::AddTabs()
 {
-    for (COwnerButton* tab : m_arrTabs)
-        tab->Destroy();
-    m_arrTabs.clear();
+    if (!m_pTabs)
+    {
+        m_pTabs = new CColorTabCtrl(this, CRect::At({}, {GetClientSize().x, kTabHeight}), kTabWidth);
+        m_pTabs->SetOnSelChange([this](int index) { SelectTab(index); });
+    }
 
     const COrvelleView& view = GetView();
     m_arrTabTexts = view.m_strCaseType == CaseType::Dvd ? std::vector<std::string>{"Case", "Booklet"}
@@ -86,15 +88,7 @@ void CPrintTabCtrl::AddTabs()
     }
     else
         m_arrTabTexts.push_back("Disc");
-
-    for (int index = 0; index < std::ssize(m_arrTabTexts); ++index)
-    {
-        auto* tab =
-            new CTextureButton(this, m_arrTabTexts[index], CRect::At({index * kTabWidth, 0}, {kTabWidth, kTabHeight}),
-                               COwnerButton::EMode::Check);
-        tab->Bind(wxEVT_BUTTON, [this, index](wxCommandEvent&) { SelectTab(index); });
-        m_arrTabs.push_back(tab);
-    }
+    m_pTabs->SetTabs(m_arrTabTexts);
 }
 
 void CPrintTabCtrl::RebuildTabs()
@@ -102,18 +96,16 @@ void CPrintTabCtrl::RebuildTabs()
     CatchAll(EError::RebuildTabs, [&] {
         AddTabs();
         m_nSelected = 2;
-        for (int index = 0; index < std::ssize(m_arrTabs); ++index)
-            m_arrTabs[index]->SetCheck(index == m_nSelected);
+        m_pTabs->SetCurSel(m_nSelected);
     });
 }
 
 void CPrintTabCtrl::SelectTab(int index)
 {
-    if (index < 0 || index >= std::ssize(m_arrTabs))
+    if (index < 0 || index >= std::ssize(m_arrTabTexts))
         return;
     m_nSelected = index;
-    for (int tab = 0; tab < std::ssize(m_arrTabs); ++tab)
-        m_arrTabs[tab]->SetCheck(tab == index);
+    m_pTabs->SetCurSel(index);
     OnSelChange();
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+class CColorTabCtrl;
 class COrvelleView;
-class COwnerButton;
 class CPrintBackPage;
 class CPrintDiscPage;
 class CPrintDlg;
@@ -28,7 +28,7 @@ public:
     /// The selected tab's text.
     std::string GetSelectedTab() const;
     const std::vector<std::string>& GetTabTexts() const { return m_arrTabTexts; }
-    COwnerButton* GetTab(int index) const { return m_arrTabs.at(index); }
+    CColorTabCtrl& GetTabStrip() const { return *m_pTabs; }
 
     /// Draws the picture of the sheet for one page, "front", "back" or "disc", and hands it to that page.
     void DrawSheetPreview(const std::string& kind);
@@ -49,7 +49,7 @@ private:
 
     CPrintDlg& m_dialog;
     std::vector<std::string> m_arrTabTexts;
-    std::vector<COwnerButton*> m_arrTabs;
+    CColorTabCtrl* m_pTabs = nullptr;
     int m_nSelected = 0;
     CPrintFrontPage* m_pFrontPage = nullptr;
     CPrintBackPage* m_pBackPage = nullptr;

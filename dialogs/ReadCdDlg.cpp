@@ -4,6 +4,7 @@
 #include "app/SettingNames.h"
 #include "canvas/OrvelleView.h"
 #include "canvas/TimerIds.h"
+#include "controls/IconListBox.h"
 #include "controls/SkinGroupBox.h"
 #include "controls/SkinStatics.h"
 #include "controls/TrackListCtrl.h"
@@ -63,14 +64,11 @@ void CReadCdDlg::CreateControls()
         return new CTransparentButton(this, caption, rect);
     };
 
-    m_pList = new wxListView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
+    m_pList = new CIconListBox(this);
     Place(*m_pList, DialogUnits(8, 16, 254, 76));
-    m_pList->AppendColumn({}, wxLIST_FORMAT_LEFT, m_pList->GetClientSize().x);
     m_pMatchLabel = new CSkinStatic(this, "Select the CD-Rom drive.", DialogUnits(9, 6, 99, 8));
     m_pPreviewLabel = new CSkinStatic(this, "Preview:", DialogUnits(140, 6, 28, 8));
-    m_pPreview = new wxListView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
+    m_pPreview = new CTiledListCtrl(this);
     Place(*m_pPreview, DialogUnits(80, 16, 182, 177));
     for (int column = 0; column < 3; ++column)
         m_pPreview->AppendColumn({}, wxLIST_FORMAT_LEFT, 0);
@@ -127,13 +125,9 @@ void CReadCdDlg::OnInitDialog()
     m_pOK->SetFocus();
 
     COrvelleApp& app = GetApp();
-    const CImageList& icons = m_frame.m_imageListReadCd;
-    wxVector<wxBitmapBundle> images;
-    for (int i = 0; i < icons.GetImageCount(); ++i)
-        images.push_back(icons.GetBitmap(i));
-    m_pList->SetSmallImages(images);
+    m_pList->SetImageList(&m_frame.m_imageListReadCd);
     for (int drive = 0; drive < m_frame.m_nCdDriveCount; ++drive)
-        m_pList->InsertItem(drive, "Drive [" + PathToWx(m_frame.m_CdRom.GetDriveLetter(drive)) + "]", kDriveIcon);
+        m_pList->AddItem("Drive [" + PathToWx(m_frame.m_CdRom.GetDriveLetter(drive)) + "]", kDriveIcon);
 
     int chosen = app.m_nCdDrive;
     if (!app.m_strLastDrive.empty())
@@ -209,6 +203,7 @@ void CReadCdDlg::OnTimesOnly()
 {
     CatchAll(EError::ReadCdTimesOnly, [&] {
         const bool timesOnly = m_pTimesOnlyBox->GetCheck();
+        m_pList->SetKeepEmptyWhenDisabled(timesOnly);
         m_pList->Enable(!timesOnly);
         m_pPreview->Enable(!timesOnly);
         ShowPreview();
@@ -392,11 +387,11 @@ void CReadCdDlg::ShowMatches()
             control->Hide();
         m_pOK->Show();
         m_pList->Enable();
-        m_pList->DeleteAllItems();
+        m_pList->ResetContent();
 
         if (count > 0)
         {
-            m_pList->SetSmallImages({});
+            m_pList->SetImageList(nullptr);
             const wxRect preview = m_pPreview->GetRect();
             const wxRect list = m_pList->GetRect();
             m_pList->SetSize(list.x, list.y, preview.x - kPreviewGap - list.x, list.height);
@@ -410,15 +405,15 @@ void CReadCdDlg::ShowMatches()
             m_pPreview->SetColumnWidth(1, kPreviewLabelColumn);
             m_pPreview->SetColumnWidth(2, kPreviewValueColumn);
             for (int i = 0; i < count; ++i)
-                m_pList->InsertItem(i,
-                                    " " + std::to_string(i + 1) + ". [" + AnsiToWx(m_arrMatches[i].m_strComment) + "]");
+                m_pList->AddItem(" " + std::to_string(i + 1) + ". [" + AnsiToWx(m_arrMatches[i].m_strComment) + "]",
+                                 -1);
             m_nSelectedMatch = 0;
             ShowPreview();
         }
         else
         {
-            m_pList->InsertItem(0, "The album information could not be found. The track times will still be added.",
-                                kNoMatchIcon);
+            m_pList->AddItem("The album information could not be found. The track times will still be added.",
+                             kNoMatchIcon);
             m_pMatchLabel->Hide();
             m_pPreviewLabel->Hide();
         }

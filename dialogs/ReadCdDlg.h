@@ -10,14 +10,15 @@
 #include <memory>
 #include <thread>
 
+class CIconListBox;
 class CMainFrame;
 class COrvelleView;
 class CSkinGroupBox;
 class CSkinLabel;
 class CSkinStatic;
+class CTiledListCtrl;
 class CTrackListCtrl;
 class CTransparentButton;
-class wxListView;
 
 /// Reads the disc in a drive, looks it up in the chosen sources and fills the label's album fields with the match
 /// the user picks. Phase 1 chooses drive and sources, phase 2 a match, phase 3 edits the track table of a data disc
@@ -32,8 +33,8 @@ public:
     bool IsScanning() const { return m_timer.IsRunning(); }
     int GetSelectedMatch() const { return m_nSelectedMatch; }
     const std::vector<CCddbRecord>& GetMatches() const { return m_arrMatches; }
-    wxListView& GetList() const { return *m_pList; }
-    wxListView& GetPreview() const { return *m_pPreview; }
+    CIconListBox& GetList() const { return *m_pList; }
+    CTiledListCtrl& GetPreview() const { return *m_pPreview; }
     CTextureButton& GetSettingsButton() const { return *m_pSettings; }
     CTextureButton& GetUpButton() const { return *m_pUp; }
     /// Null until phase 3.
@@ -89,7 +90,7 @@ private:
 
     CTransparentButton* m_pCdPlayerBox = nullptr;
     CTextureButton* m_pOK = nullptr;
-    wxListView* m_pList = nullptr;
+    CIconListBox* m_pList = nullptr;
     CSkinStatic* m_pMatchLabel = nullptr;
     CSkinStatic* m_pPreviewLabel = nullptr;
     CSkinLabel* m_pNote = nullptr;
@@ -101,6 +102,6 @@ private:
     CTextureButton* m_pSettings = nullptr;
     CTextureButton* m_pUp = nullptr;
     CTextureButton* m_pDown = nullptr;
-    wxListView* m_pPreview = nullptr;
+    CTiledListCtrl* m_pPreview = nullptr;
     CTrackListCtrl* m_pTrackGrid = nullptr;
 };

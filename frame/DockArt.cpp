@@ -1,33 +1,65 @@
 #include "frame/DockArt.h"
 
 #include "app/OrvelleApp.h"
+#include "canvas/OrvelleView.h"
 #include "frame/BarPainting.h"
+#include "frame/MainFrame.h"
 #include "platform/WxConversions.h"
+
+#include <wx/dc.h>
 
 namespace
 {
 constexpr int kSashSize = 7;
 constexpr int kCaptionSize = 18;
-constexpr COLORREF kCaptionStart = MakeColor(0x0A, 0x24, 0x6A);
-constexpr COLORREF kCaptionEnd = MakeColor(0x5A, 0x86, 0xC0);
+/// The area that a click hides the bar in, though nothing is drawn there.
+constexpr int kCloseAreaSize = 11;
+constexpr CPoint kCaptionTextOffset{22, 2};
+constexpr CPoint kCaptionIconOffset{2, 1};
 } // namespace
+
+COLORREF GetCaptionBandColor(int band)
+{
+    const auto mix = [band](int start, int end) { return (64 * start + band * (end - start)) >> 6; };
+    return MakeColor(mix(RedOf(kCaptionStart), RedOf(kCaptionEnd)), mix(GreenOf(kCaptionStart), GreenOf(kCaptionEnd)),
+                     mix(BlueOf(kCaptionStart), BlueOf(kCaptionEnd)));
+}
+
+void DrawCaptionGradient(CDC& dc, const CRect& rect)
+{
+    const int width = rect.Width();
+    for (int band = 0; band < kCaptionBands; ++band)
+    {
+        const int left = rect.left + (band * width >> 6);
+        const int right = rect.left + ((band + 1) * width >> 6);
+        if (right > left)
+            dc.FillRect({left, rect.top, right, rect.bottom}, GetCaptionBandColor(band));
+    }
+}
 
 CDockArt::CDockArt()
 {
     SetMetric(wxAUI_DOCKART_SASH_SIZE, kSashSize);
     SetMetric(wxAUI_DOCKART_CAPTION_SIZE, kCaptionSize);
     SetMetric(wxAUI_DOCKART_GRIPPER_SIZE, kGripperSize);
-    SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_HORIZONTAL);
-    SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR, ToWx(kCaptionStart));
-    SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR, ToWx(kCaptionEnd));
-    SetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR, ToWx(kWhite));
+    SetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE, kCloseAreaSize);
     SetFont(wxAUI_DOCKART_CAPTION_FONT, GetApp().m_fontUIScaled.Bold());
 }
 
-void CDockArt::DrawSash(wxDC& dc, wxWindow*, int, const wxRect& rect)
+void CDockArt::DrawSash(wxDC& dc, wxWindow* window, int orientation, const wxRect& rect)
 {
     CDC target(dc);
-    DrawBevel(target, FromWx(rect), kBarHighlight, kBarShadow);
+    const CRect edge = FromWx(rect);
+    TileBitmap(target, edge);
+    auto* frame = dynamic_cast<CMainFrame*>(window);
+    if (frame && orientation == wxVERTICAL)
+    {
+        const CDC::CSavedState saved(target);
+        target.IntersectClip(edge);
+        target.MoveOrigin(edge.TopLeft());
+        frame->GetActiveView().PaintCenteredPicture(target, edge);
+    }
+    DrawBevel(target, edge, kBarHighlight, kBarShadow);
 }
 
 void CDockArt::DrawGripper(wxDC& dc, wxWindow*, const wxRect& rect, wxAuiPaneInfo&)
@@ -43,4 +75,18 @@ void CDockArt::DrawBorder(wxDC& dc, wxWindow*, const wxRect& rect, wxAuiPaneInfo
         DrawBevel(target, FromWx(rect), kBarHighlight, kBarShadow);
     else
         DrawBevel(target, FromWx(rect), kBarShadow, kBarHighlight);
+}
+
+void CDockArt::DrawCaption(wxDC& dc, wxWindow*, const wxString& text, const wxRect& rect, wxAuiPaneInfo& pane)
+{
+    {
+        CDC target(dc);
+        DrawCaptionGradient(target, FromWx(rect));
+    }
+    const wxDCClipper clip(dc, rect);
+    dc.SetFont(GetFont(wxAUI_DOCKART_CAPTION_FONT));
+    dc.SetTextForeground(ToWx(kCaptionText));
+    dc.DrawText(text, rect.GetTopLeft() + ToWx(kCaptionTextOffset));
+    if (pane.icon.IsOk())
+        dc.DrawBitmap(pane.icon.GetBitmapFor(pane.window), rect.GetTopLeft() + ToWx(kCaptionIconOffset), true);
 }

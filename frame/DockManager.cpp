@@ -73,7 +73,12 @@ CDockManager::CDockManager(wxFrame& frame, wxWindow& view) : wxAuiManager(&frame
     SetArtProvider(new CDockArt);
     AddPane(&view, wxAuiPaneInfo().Name("View").CenterPane());
     Bind(wxEVT_AUI_RENDER, &CDockManager::PaintDockArea, this);
-    Bind(wxEVT_AUI_PANE_CLOSE, [](wxAuiManagerEvent& event) { RememberDockedWidth(*event.GetPane()); });
+    Bind(wxEVT_AUI_PANE_CLOSE, [](wxAuiManagerEvent& event) {
+        // A bar of that title holds what the user works on.
+        if (event.GetPane()->caption == kUnclosableCaption)
+            return event.Veto();
+        RememberDockedWidth(*event.GetPane());
+    });
     frame.Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         // The toolkit lays the bars out for the new size first.

@@ -6,6 +6,9 @@
 
 #include <set>
 
+/// A bar with this caption is not hidden by a click on its close area.
+inline constexpr char kUnclosableCaption[] = "View";
+
 /// Docks and floats the main window's bars around the view and paints the tile between them. A bar is known by its
 /// window id.
 class CDockManager : public wxAuiManager

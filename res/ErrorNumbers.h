@@ -578,4 +578,6 @@ enum class EError
     AlignPreviewSubclass = 580,
     AlignPreviewLayout = 581,
     AlignPreviewToPixels = 582,
+    // Lists
+    TiledListPaint = 440,
 };

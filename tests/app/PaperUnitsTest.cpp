@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -73,4 +74,36 @@ TEST(PaperUnits, LongToStringGivesTheDecimalText)
     EXPECT_EQ(LongToString(0), "0");
     EXPECT_EQ(LongToString(-2147483647 - 1), "-2147483648");
     EXPECT_EQ(LongToString(16777215), "16777215");
+}
+
+TEST(PaperUnits, IntToStringGivesTheWholeDecimalText)
+{
+    EXPECT_EQ(IntToString(0), "0");
+    EXPECT_EQ(IntToString(std::numeric_limits<int>::min()), "-2147483648");
+    EXPECT_EQ(IntToString(std::numeric_limits<int>::max()), "2147483647");
+}
+
+TEST(PaperUnits, StringToDoubleReadsInSinglePrecisionAndGivesZeroWithoutANumber)
+{
+    const struct
+    {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"2.54", double{2.54f}},
+        {"  -0.5 mm", -0.5},
+        {"+12", 12},
+        {"1e3", 1000},
+        {".25", 0.25},
+        {"", 0},
+        {"abc", 0},
+        {"+-3", 0},
+        {"-", 0},
+        {"1e99", 0},
+        {"inf", 0},
+        {"nan", 0},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(StringToDouble(text), expected) << text;
+    EXPECT_NE(StringToDouble("2.54"), 2.54);
 }

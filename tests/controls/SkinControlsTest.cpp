@@ -1,5 +1,7 @@
 #include "app/OrvelleApp.h"
 #include "controls/CheckImageButton.h"
+#include "controls/IconListBox.h"
+#include "controls/OwnerTabCtrl.h"
 #include "controls/SkinGroupBox.h"
 #include "controls/SkinStatics.h"
 #include "platform/Resources.h"
@@ -307,4 +309,87 @@ TEST_F(SkinControls, AnImageCheckBoxShowsItsThreeStates)
         EXPECT_TRUE(showsImage(IDB_CHECK_DISABLED));
         button.Enable();
     }
+}
+
+TEST_F(SkinControls, ADisabledListShowsTheTileWithItsItemsOrOnlyTheTile)
+{
+    // Odd places, so that a tile begun at the list's own corner would not line up.
+    auto* tiled = new CTiledListCtrl(&m_panel);
+    tiled->SetSize(13, 7, 200, 100);
+    tiled->AppendColumn({}, wxLIST_FORMAT_LEFT, 150);
+    auto* icons = new CIconListBox(&m_panel);
+    icons->SetSize(229, 11, 200, 100);
+    for (CTiledListCtrl* list : {tiled, static_cast<CTiledListCtrl*>(icons)})
+        for (const char* text : {"MMMM One", "MMMM Two", "MMMM Three"})
+            list->InsertItem(list->GetItemCount(), text);
+    tiled->Disable();
+    icons->Disable();
+    Show();
+
+    const auto rowsShow = [this](const CTiledListCtrl& list, const std::function<bool(const wxImage&)>& check) {
+        return PumpUntil([&] { return check(CaptureScreen(list.GetRowsWindow().GetScreenRect())); });
+    };
+    const auto onlyTile = [this](const CTiledListCtrl& list) {
+        return [&list, this](const wxImage& shown) {
+            const CPoint corner = FromWx(m_frame.ScreenToClient(list.GetRowsWindow().GetScreenPosition()));
+            for (int y = 0; y < shown.GetHeight(); ++y)
+                for (int x = 0; x < shown.GetWidth(); ++x)
+                    if (ColorAt(shown, {x, y}) != TileColor(CPoint{x, y} + corner))
+                        return false;
+            return true;
+        };
+    };
+    const auto hasText = [](const wxImage& shown) { return RedOf(Darkest(shown)) < kDarkText; };
+    const auto textOnTile = [&](const CTiledListCtrl& list) {
+        return [&list, &onlyTile, &hasText](const wxImage& shown) {
+            const wxImage bottom = shown.GetSubImage({0, shown.GetHeight() - 10, shown.GetWidth(), 10});
+            return hasText(shown) && !onlyTile(list)(shown) && RedOf(Darkest(bottom)) >= 0xA0;
+        };
+    };
+
+    EXPECT_TRUE(rowsShow(*tiled, onlyTile(*tiled)));
+    EXPECT_TRUE(rowsShow(*icons, textOnTile(*icons)));
+    icons->SetKeepEmptyWhenDisabled(true);
+    EXPECT_TRUE(rowsShow(*icons, onlyTile(*icons)));
+
+    tiled->Enable();
+    icons->Enable();
+    EXPECT_TRUE(rowsShow(*tiled, hasText));
+    EXPECT_TRUE(rowsShow(*icons, hasText));
+}
+
+TEST_F(SkinControls, ATabShowsTooLongATextCutShortAndAClickChoosesTheTab)
+{
+    auto* tabs = new CColorTabCtrl(&m_panel, CRect::At({13, 7}, {300, 24}), 60);
+    tabs->SetTabs({"A much too long caption", "Disc"});
+    std::vector<int> chosen;
+    tabs->SetOnSelChange([&](int index) { chosen.push_back(index); });
+    Show();
+
+    wxClientDC dc(tabs);
+    dc.SetFont(tabs->GetFont());
+    const wxString fitted = CColorTabCtrl::FitText(dc, tabs->GetTabs()[0], 54);
+    EXPECT_TRUE(fitted.StartsWith("A ") && fitted.EndsWith("...")) << fitted;
+    EXPECT_LE(dc.GetTextExtent(fitted).x, 54);
+    EXPECT_EQ(CColorTabCtrl::FitText(dc, "Disc", 54), "Disc");
+
+    // Nothing of the long text spills into the next tab.
+    EXPECT_TRUE(Shows(*tabs, [&](const wxImage& shown) {
+        const auto dark = [&](const CRect& area) {
+            for (int y = area.top; y < area.bottom; ++y)
+                for (int x = area.left; x < area.right; ++x)
+                    if (RedOf(ColorAt(shown, {x, y})) < kDarkText)
+                        return true;
+            return false;
+        };
+        return dark({3, 3, 57, 20}) && !dark({57, 3, 68, 20}) && dark({63, 5, 117, 22});
+    }));
+
+    const wxRect second = ToWx(tabs->GetItemRect(1));
+    m_user.MouseMove(tabs->ClientToScreen(second.GetTopLeft() + second.GetSize() / 2));
+    m_user.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return tabs->GetCurSel() == 1; }));
+    EXPECT_THAT(chosen, testing::ElementsAre(1));
+    EXPECT_EQ(tabs->GetItemRect(1).top, 0);
+    EXPECT_GT(tabs->GetItemRect(0).top, 0);
 }

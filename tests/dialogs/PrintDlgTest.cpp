@@ -2,6 +2,7 @@
 
 #include "app/SettingNames.h"
 #include "controls/MessageDlg.h"
+#include "controls/OwnerTabCtrl.h"
 #include "controls/TransparentButton.h"
 #include "dialogs/AlignWizardDlg.h"
 #include "dialogs/PrintCoverPage.h"
@@ -9,6 +10,7 @@
 #include "dialogs/PrintPreviewDlg.h"
 #include "dialogs/PrintTabCtrl.h"
 #include "platform/FileDialogs.h"
+#include "platform/WxConversions.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/MessageAnswers.h"
 #include "tests/support/User.h"
@@ -273,4 +275,26 @@ TEST_F(PrintDlg, EditOpensTheAlignmentWizardOnTheChosenPaperAndDrawsItsSheetAgai
     EXPECT_EQ(script.m_nWizards, 1);
     ASSERT_TRUE(page.HasPreviewBitmap());
     EXPECT_FALSE(page.GetPreviewBitmap().IsSameAs(before));
+}
+
+TEST_F(PrintDlg, AClickOnATabShowsItsPage)
+{
+    CPrintDlg dialog(View(), kPrinters);
+    CPrintTabCtrl& tabs = *dialog.GetTabCtrl();
+    const CColorTabCtrl& strip = tabs.GetTabStrip();
+    EXPECT_EQ(strip.GetTabs(), tabs.GetTabTexts());
+    RunDialog(dialog, [&](CUser& user) {
+        for (const int tab : {1, 2, 0})
+        {
+            const wxRect rect = ToWx(strip.GetItemRect(tab));
+            user.MouseMove(strip.ClientToScreen(rect.GetTopLeft() + rect.GetSize() / 2));
+            user.MouseClick();
+            EXPECT_TRUE(PumpUntil([&] { return strip.GetCurSel() == tab; }));
+            EXPECT_EQ(tabs.GetSelectedTab(), tabs.GetTabTexts()[tab]);
+            EXPECT_EQ(tabs.GetBackPage().IsShown(), tab == 1);
+            EXPECT_EQ(tabs.GetDiscPage().IsShown(), tab == 2);
+            EXPECT_EQ(tabs.GetFrontPage().IsShown(), tab == 0);
+        }
+        dialog.EndModal(CSkinDialog::kResultCancel);
+    });
 }

@@ -1,12 +1,16 @@
 #include "dialogs/ReadCdDlg.h"
 
+#include "app/OrvelleApp.h"
+#include "controls/IconListBox.h"
 #include "controls/MessageDlg.h"
 #include "controls/TrackListCtrl.h"
 #include "controls/TransparentButton.h"
 #include "dialogs/CdSettingsDlg.h"
 #include "dialogs/DoubleCDDlg.h"
 #include "dialogs/NewDocumentDlg.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
+#include "platform/WxConversions.h"
 #include "res/CommandIds.h"
 #include "tests/disc/DiscSamples.h"
 #include "tests/disc/Mp3Samples.h"
@@ -21,6 +25,9 @@
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <span>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -188,6 +195,18 @@ TEST_F(ReadCdDlgTest, TheTimesOnlyBoxLeavesTheMatchOut)
         auto& timesOnly = dynamic_cast<CTransparentButton&>(Find("Only add the track times.", dialog));
         user.ClickOn(timesOnly);
         EXPECT_TRUE(PumpUntil([&] { return !dialog.GetList().IsEnabled(); }));
+        // Neither the match nor its preview is left to be seen: only the dialog's tile.
+        for (const CTiledListCtrl* list : {static_cast<CTiledListCtrl*>(&dialog.GetList()), &dialog.GetPreview()})
+            EXPECT_TRUE(PumpUntil([&] {
+                const wxWindow& rows = list->GetRowsWindow();
+                const wxImage shown = CaptureScreen(rows.GetScreenRect());
+                const auto tile = CCanvas::Create(FromWx(dialog.GetClientSize()));
+                TileBitmap(*tile, tile->GetBounds());
+                const wxRect area(dialog.ScreenToClient(rows.GetScreenPosition()), rows.GetSize());
+                const wxImage expected = tile->ToImage().GetSubImage(area);
+                return std::ranges::equal(std::span(shown.GetData(), area.width * area.height * 3),
+                                          std::span(expected.GetData(), area.width * area.height * 3));
+            }));
         user.ClickOn(Find("OK", dialog));
     });
     EXPECT_EQ(Field("Artist"), artist);

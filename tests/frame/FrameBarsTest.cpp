@@ -1,7 +1,9 @@
 #include "tests/frame/FrameFixture.h"
 
 #include "app/SettingNames.h"
+#include "frame/BarPainting.h"
 #include "frame/ColorBar.h"
+#include "frame/DockArt.h"
 #include "frame/DockManager.h"
 #include "frame/PropertiesBar.h"
 #include "gallery/ImagesBar.h"
@@ -297,4 +299,70 @@ TEST_F(BarsThatDoNotFit, ASmallWindowKeepsEveryButtonOfItsBars)
         SCOPED_TRACE(size.x);
         ExpectEveryButtonReachable();
     }
+}
+
+TEST_F(FrameBars, TheImagesBarHasAGradientCaptionAndAGripOnItsEdge)
+{
+    m_user.MouseMove(0, 0);
+    Start();
+    const CImagesBar& images = *Frame().m_wndImagesBar;
+    ASSERT_TRUE(PumpUntil([&] { return images.IsShownOnScreen(); }));
+    const wxRect bar = images.GetScreenRect();
+    const wxRect caption(bar.x, bar.y - 18, bar.width, 18);
+    EXPECT_TRUE(PumpUntil([&] {
+        const wxImage shown = CaptureScreen(caption);
+        // The close area at the right end shows nothing but the caption's bands.
+        for (int x = caption.width - 14; x < caption.width; ++x)
+            if (ColorAt(shown, {x, caption.height / 2}) != ColorAt(shown, {x, 0}))
+                return false;
+        return ColorAt(shown, {0, 0}) == GetCaptionBandColor(0) &&
+               ColorAt(shown, {caption.width - 1, caption.height - 1}) == GetCaptionBandColor(kCaptionBands - 1);
+    }));
+    EXPECT_EQ(GetCaptionBandColor(0), kCaptionStart);
+
+    // The sizing edge between the view and the bar: the tile, a raised frame and the grip in the middle.
+    const wxRect edge(bar.x - 7, caption.y, 7, bar.GetBottom() - caption.y + 1);
+    const auto tile = CCanvas::Create(FromWx(Frame().GetClientSize()));
+    TileBitmap(*tile, tile->GetBounds());
+    const wxPoint corner = Frame().ScreenToClient(edge.GetTopLeft());
+    EXPECT_TRUE(PumpUntil([&] {
+        const wxImage shown = CaptureScreen(edge);
+        const wxImage expected = tile->ToImage().GetSubImage({corner, edge.GetSize()});
+        int first = -1;
+        int last = -1;
+        for (int y = 1; y < edge.height - 1; ++y)
+            for (int x = 1; x < edge.width - 1; ++x)
+                if (ColorAt(shown, {x, y}) != ColorAt(expected, {x, y}))
+                {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+        const bool raised = ColorAt(shown, {0, 1}) == kBarHighlight && ColorAt(shown, {6, 1}) == kBarShadow;
+        return raised && last - first + 1 == 63 && std::abs((first + last) / 2 - edge.height / 2) <= 1;
+    }));
+}
+
+TEST_F(FrameBars, AClickOnTheCloseAreaHidesTheImagesBarButNotABarCalledView)
+{
+    Start();
+    CImagesBar& images = *Frame().m_wndImagesBar;
+    auto* other = new wxWindow(&Frame(), wxID_ANY);
+    wxAuiPaneInfo pane;
+    Docks().AddPane(other, pane.Caption(kUnclosableCaption).Left().BestSize(150, 200));
+    Docks().Update();
+    // The clicks arrive in order, so once the second has hidden its bar the first has had its chance.
+    for (wxWindow* window : {other, static_cast<wxWindow*>(&images)})
+    {
+        ASSERT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
+        const wxRect rect = window->GetScreenRect();
+        m_user.MouseMove(rect.GetRight() - 5, rect.y - 9);
+        m_user.MouseClick();
+    }
+    EXPECT_TRUE(PumpUntil([&] { return !images.IsShownOnScreen(); }));
+    EXPECT_FALSE(Item(ID_TOGGLE_IMAGES_BAR).IsChecked());
+    EXPECT_TRUE(other->IsShownOnScreen());
+    Docks().DetachPane(other);
+    other->Destroy();
+    Choose(ID_TOGGLE_IMAGES_BAR);
+    EXPECT_TRUE(images.IsShownOnScreen());
 }
