@@ -487,7 +487,7 @@ void CImageThumbButton::OnContextMenu(wxContextMenuEvent& event)
     CatchAll(EError::ThumbContextMenu, [&] {
         const std::optional<GalleryEntry> entry = GetEntryRecord();
         CMainFrame* frame = GetApp().GetMainFrame();
-        if (!entry || !entry->HasThumbnail() || !frame)
+        if (!entry || !entry->HasThumbnail() || entry->IsNoBackground() || !frame)
             return;
         m_timerFocusFrame.Stop();
         frame->GetActiveView().m_strGalleryImagePath = entry->path;

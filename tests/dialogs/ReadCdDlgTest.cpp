@@ -296,6 +296,43 @@ TEST_F(ReadCdDlgTest, CancelEndsTheScanWhileTheServerIsSlow)
     EXPECT_THAT(m_answers.m_arrMessages, IsEmpty());
 }
 
+TEST_F(ReadCdDlgTest, AServerThatFailsIsReportedAndTheDialogStaysUsable)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<ServerReply> replies;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"garbage", {{kHttpOk + std::string("\x01\xff\xfe garbage\r\n\r\n\x7f")}}, false},
+        {"reset", {{"", Reset}}, false},
+        {"closed at once", {{"", Close}}, false},
+        {"no server", {}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_answers.m_arrMessages.clear();
+        CTestServer server(c.replies);
+        UseServer(server);
+        if (c.stopped)
+            server.Finish();
+        const std::string time = Field("Time");
+        CReadCdDlg dialog(Frame());
+        const int result = RunDialog(dialog, [&](CUser& user) {
+            user.ClickOn(Find("OK", dialog));
+            ASSERT_TRUE(PumpUntil([&] { return dialog.GetPhase() == 2 && !dialog.IsScanning(); }));
+            EXPECT_EQ(dialog.GetTitle(), " No matches were found");
+            user.ClickOn(Find("Cancel", dialog));
+        });
+        EXPECT_EQ(result, CSkinDialog::kResultCancel);
+        ASSERT_EQ(m_answers.m_arrMessages.size(), 1u);
+        EXPECT_FALSE(m_answers.m_arrMessages[0].empty());
+        EXPECT_EQ(Field("Time"), time);
+    }
+}
+
 TEST_F(ReadCdDlgTest, TheReadCdCommandOpensTheDialogOrSaysThereIsNoDrive)
 {
     int opened = 0;

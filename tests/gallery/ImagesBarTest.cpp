@@ -16,6 +16,7 @@
 #include <wx/dirctrl.h>
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
+#include <wx/timer.h>
 
 namespace fs = std::filesystem;
 
@@ -330,6 +331,27 @@ TEST_F(ThumbCells, ADoubleClickSetsTheBackgroundAndNoBackgroundTakesItAway)
 
     ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
     EXPECT_TRUE(View().HasBackground(cover));
+}
+
+TEST_F(ThumbCells, OnlyAPictureCellOffersItsPictureToCopy)
+{
+    ShowPictures();
+    // A menu that opens is closed again, so that the test goes on whatever it shows.
+    wxTimer closer;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { m_user.Char(WXK_ESCAPE); });
+    closer.Start(300);
+    const auto rightClick = [&](const CImageThumbButton& cell) {
+        m_user.MouseMove(ThumbnailCentre(cell));
+        m_user.MouseClick(wxMOUSE_BTN_RIGHT);
+    };
+
+    rightClick(*FindCell("[No Background]"));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(800));
+    EXPECT_TRUE(View().m_strGalleryImagePath.empty());
+
+    rightClick(*FindCell("sea.jpg"));
+    EXPECT_TRUE(PumpUntil([&] { return View().m_strGalleryImagePath == m_folder / "sea.jpg"; }));
+    closer.Stop();
 }
 
 TEST_F(ThumbCells, TheFirstPressShowsTheTipWhichCanBeTurnedOffForGood)
