@@ -260,13 +260,16 @@ void COrvelleView::ApplyUndoStep(bool redo)
     CatchAllSteps(EError::ApplyUndoStep, [&](int& step) {
         const CScopedValue noRecording(m_bUndoRecording, false);
         const std::string sideBefore = m_strCurrentSide;
+        const CRichChild* currentBefore = GetCurrentObject();
+        const std::string nameBefore = currentBefore ? currentBefore->m_strName : std::string();
         step = 1;
         const std::optional<UndoOutcome> outcome = RestoreUndoStep(redo);
         if (!outcome)
             return;
 
         step = 2;
-        SelectObjectByName(outcome->name);
+        // A rebuilt order empties the selection, so the border of the object selected again has to be restarted.
+        SelectObjectByName(outcome->name, outcome->orderRebuilt || nameBefore != outcome->name);
         if (CRichChild* current = GetCurrentObject(); current && current->HasText())
         {
             BuildTrackRows(*current);

@@ -541,6 +541,35 @@ void CCustomColorDlg::OnOK()
     });
 }
 
+void CCustomColorDlg::StoreReferenceColor()
+{
+    m_crReference = GetColor();
+    m_referenceText.reset();
+    if (const CRichChild* current = View().GetCurrentObject(); current && current->HasText())
+        m_referenceText = CReferenceText{current->m_strName, current->m_strChars.size(), current->m_arrColors};
+}
+
+bool CCustomColorDlg::RestoreReferenceText()
+{
+    COrvelleView& view = View();
+    CRichChild* current = view.GetCurrentObject();
+    // Typing since the colours were kept moved them: the one reference colour is then all that can be given back.
+    if (!m_referenceText || !current || current->m_strName != m_referenceText->name ||
+        current->m_strChars.size() != m_referenceText->length ||
+        current->m_arrColors.size() != m_referenceText->colors.size())
+        return false;
+    view.BeginUndoStep();
+    view.RecordUndoChange("prevOrder");
+    view.RecordUndoChange("prevColor");
+    current->m_arrColors = m_referenceText->colors;
+    view.RecordUndoChange("nextColor");
+    view.RecordUndoChange("nextOrder");
+    view.EndUndoStep();
+    view.RedrawObject(current, true);
+    m_frame.m_wndColorBar->ClearSelectionIndicator();
+    return true;
+}
+
 void CCustomColorDlg::OnCancel()
 {
     CatchAll(EError::ColorDlgCancel, [&] {
@@ -549,7 +578,8 @@ void CCustomColorDlg::OnCancel()
         {
             SetColor(m_crReference);
             Refresh();
-            ApplyToSelection(m_crReference, true);
+            if (!RestoreReferenceText())
+                ApplyToSelection(m_crReference, true);
         }
         m_frame.m_wndColorBar->ShowSelectionColor(nullptr);
         View().SetFocus();

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 #include <wx/bitmap.h>
 
 class CColorSwatchButton;
@@ -40,8 +42,8 @@ public:
     CHsv GetHsv() const { return {m_nHue, m_nSaturation, m_nBrightness}; }
     /// Shows the present colour in the wheel, the bar and the fields.
     void Refresh();
-    /// The colour that Cancel puts back becomes the present one.
-    void StoreReferenceColor() { m_crReference = GetColor(); }
+    /// The colour that Cancel puts back becomes the present one; a text's own colours are kept with it.
+    void StoreReferenceColor();
     /// Shows the window where the user left it, on a screen that is there.
     void ShowWindow();
 
@@ -85,11 +87,23 @@ private:
     void SetFieldValue(EField field, int value);
     /// Puts the present colour on the selection, inside an undo step of its own unless one is open.
     void ApplyToSelection(COLORREF color, bool ownStep);
+    /// Gives the current text the colours it had when the reference colour was taken, in one undo step; false when
+    /// they no longer fit it.
+    bool RestoreReferenceText();
 
     COrvelleView& View() const;
 
     CMainFrame& m_frame;
     COLORREF m_crReference = kWhite;
+    /// The colours of the text that was current when the reference colour was taken, so that Cancel gives a text of
+    /// several colours all of them back.
+    struct CReferenceText
+    {
+        std::string name;
+        std::size_t length = 0;
+        std::vector<std::optional<COLORREF>> colors;
+    };
+    std::optional<CReferenceText> m_referenceText;
     wxBitmap m_bmpWheel;
     CRect m_rcWheel;
     CPoint m_ptWheelCenter;

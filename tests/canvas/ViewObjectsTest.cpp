@@ -211,6 +211,8 @@ TEST_F(ViewObjects, DeleteRemovesTheObjectAndUndoBringsItBack)
     Run(ID_UNDO);
     ASSERT_TRUE(Has("Doomed"));
     EXPECT_EQ(Object("Doomed").GetPlainText(), "Keep me\x08");
+    EXPECT_EQ(View().GetCurrentObject(), &Object("Doomed"));
+    EXPECT_TRUE(View().IsSelectionTimerRunning()) << "the object brought back shows its border and handles";
     Run(ID_REDO);
     EXPECT_FALSE(Has("Doomed"));
 }

@@ -248,3 +248,34 @@ TEST_F(ColorBar, ADragOnTheWheelIsOneStepAndADragBackToTheStartIsNone)
     EXPECT_EQ(cover.GetFillColor().value_or(kWhite), before);
     EXPECT_EQ(View().m_arrUndo.size(), steps + 2);
 }
+
+TEST_F(ColorBar, CancelGivesATextOfSeveralColoursAllOfThemBack)
+{
+    CRichChild& text = AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600}, "Red and blue|");
+    text.m_arrColors.assign(text.m_strChars.size(), std::nullopt);
+    text.m_arrColors[0] = MakeColor(255, 0, 0);
+    text.m_arrColors[8] = MakeColor(0, 0, 255);
+    const std::vector<CColorSlot> before = text.m_arrColors;
+    View().SelectObjectByName(text.m_strName, true);
+    View().m_editor.SetSelection(2, 2);
+
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    m_user.ClickOn(*wxWindow::FindWindowByLabel("Custom", &Bar()));
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    const wxPoint center = dialog.ClientToScreen(ToWx(dialog.GetWheelCenter()));
+    m_user.MouseMove(center + wxPoint(0, -60));
+    m_user.MouseDown();
+    m_user.MouseMove(center + wxPoint(50, -50));
+    m_user.MouseUp();
+    // With the caret in it, the whole text takes the colour picked.
+    ASSERT_TRUE(PumpUntil([&] { return !text.m_arrColors[8]; }));
+
+    const std::size_t steps = View().m_arrUndo.size();
+    m_user.ClickOn(*wxWindow::FindWindowByLabel("Cancel", &dialog));
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+    EXPECT_EQ(text.m_arrColors, before);
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_FALSE(text.m_arrColors[8]) << "Undo takes the Cancel back to the colour picked";
+}
