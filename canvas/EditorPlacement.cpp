@@ -288,7 +288,11 @@ void CRichTextEditor::SetDiscPosition(int mode, bool updateScreen, bool showSide
             m_view.ShowSide(false);
         if (!updateScreen)
             return;
-        m_view.SetFocus();
+        // Chosen in the print dialog, the keyboard stays there: giving it to the view would lift the main window
+        // above that dialog where no window manager keeps it on top.
+        wxWindow* focus = wxWindow::FindFocus();
+        if (!focus || wxGetTopLevelParent(focus) == wxGetTopLevelParent(&m_view))
+            m_view.SetFocus();
         UpdatePropertiesBar();
         m_view.RedrawObject(nullptr, false);
     });

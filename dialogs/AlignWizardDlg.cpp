@@ -233,7 +233,11 @@ void CAlignWizardDlg::FillValueEdits()
     CatchAll(EError::WizardFillValueEdits, [this] {
         for (ValueField& field : m_fields)
         {
-            field.shown = FormatLength(GetPaperValue(*m_pPaper, field.value), IsMetric());
+            const std::string value = FormatLength(GetPaperValue(*m_pPaper, field.value), IsMetric());
+            // Text typed but not yet committed stays while its value did not change: Save still commits it.
+            if (value == field.shown && field.edit->GetValue().utf8_string() != field.shown)
+                continue;
+            field.shown = value;
             field.edit->ChangeValue(field.shown);
         }
     });

@@ -83,6 +83,23 @@ TEST_F(AlignWizardDlg, EditingTheLabelsDiscPaperSavesItAndLaysTheLabelOutAgain)
     EXPECT_EQ(View().FindObject("Disc 1")->Left(), 0);
 }
 
+TEST_F(AlignWizardDlg, SaveKeepsEveryValueTypedWhenTheEditsNeverLostTheFocus)
+{
+    View().m_strUnits = "Inches";
+    CAlignWizardDlg wizard(View().m_nDiscTemplate, false, true);
+    RunDialog(wizard, [&](CUser& user) {
+        auto edits = FindChildren<wxTextCtrl>(wizard);
+        // As typed where no window manager hands the keyboard around: no edit hears that it was left.
+        edits[kTop1]->ChangeValue("1.25");
+        edits[kLeft1]->ChangeValue("2");
+        user.ClickOn(*wxWindow::FindWindowByLabel("Save", &wizard));
+    });
+    const CLabelDim& saved = *View().m_arrTemplates[View().m_nDiscTemplate];
+    EXPECT_EQ(saved.m_first.x, 2000);
+    EXPECT_EQ(saved.m_first.y, 1250);
+    EXPECT_EQ(ReadCatalogue().templates.at(0)->m_first, saved.m_first);
+}
+
 TEST_F(AlignWizardDlg, AnUntouchedPaperComesBackExactlyInMillimetres)
 {
     View().m_strUnits = "Millimeters";

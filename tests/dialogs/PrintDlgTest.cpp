@@ -151,6 +151,36 @@ TEST_F(PrintDlg, OptionPagesStoreWhatTheyShow)
     EXPECT_TRUE(tabs.GetDiscPage().GetPreviewBitmap().IsSameAs(before));
 }
 
+TEST_F(PrintDlg, ChoosingTheDiscPlaceKeepsTheDialogInFrontOfTheMainWindow)
+{
+    CPrintDlg dialog(View(), kPrinters);
+    CPrintTabCtrl& tabs = *dialog.GetTabCtrl();
+    tabs.SelectTab(2);
+    wxChoice& list = *tabs.GetDiscPage().GetPositionList();
+    std::optional<bool> stillShown;
+    RunDialog(dialog, [&](CUser&) {
+        // The printer group at the top does not change with the disc place.
+        const wxRect top(dialog.GetScreenPosition(), wxSize(dialog.GetSize().x, dialog.GetSize().y / 6));
+        const wxImage before = CaptureScreen(top);
+        const auto covered = [&] {
+            const wxImage now = CaptureScreen(top);
+            return !std::equal(before.GetData(), before.GetData() + before.GetWidth() * before.GetHeight() * 3,
+                               now.GetData());
+        };
+        list.SetFocus();
+        list.SetSelection(2);
+        wxCommandEvent event(wxEVT_CHOICE, list.GetId());
+        event.SetEventObject(&list);
+        event.SetInt(2);
+        list.ProcessWindowEvent(event);
+        // A main window lifted above the dialog paints over it soon after.
+        stillShown = !PumpUntil(covered, std::chrono::seconds(2));
+        dialog.EndModal(CSkinDialog::kResultCancel);
+    });
+    EXPECT_EQ(View().m_printOptions.discPosition, PrintOptions::kDiscDuplicate);
+    EXPECT_EQ(stillShown, true);
+}
+
 TEST_F(PrintDlg, AClickOnTheDiscPictureChoosesThatPlaceWhateverPageWasDrawnLast)
 {
     CPrintDlg dialog(View(), kPrinters);
