@@ -5,12 +5,14 @@
 #include "canvas/OrvelleView.h"
 #include "controls/SkinGroupBox.h"
 #include "controls/SkinStatics.h"
-#include "controls/SpinArrows.h"
+#include "controls/TextureButton.h"
+#include "controls/UpDownButton.h"
 #include "frame/ColorBar.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/Resources.h"
 #include "platform/ScopedValue.h"
+#include "platform/Strings.h"
 #include "platform/WxConversions.h"
 #include "res/ResourceIds.h"
 
@@ -19,7 +21,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace
 {
@@ -43,34 +44,6 @@ int FieldMaximum(CCustomColorDlg::EField field)
     return field == CCustomColorDlg::Hue ? 359 : 255;
 }
 
-/// A number as the user typed it: leading blanks and a sign allowed, anything after the digits ignored, 0 without any.
-int ParseTypedNumber(const wxString& text)
-{
-    const std::string digits = text.ToStdString();
-    const auto first = digits.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return 0;
-    long value = 0;
-    const char* begin = digits.data() + first;
-    if (std::from_chars(begin, digits.data() + digits.size(), value).ec != std::errc{})
-        return 0;
-    return static_cast<int>(std::clamp(value, -100000L, 100000L));
-}
-
-wxBitmap MakeBarBitmap(const CPaletteDib& dib)
-{
-    const CSize size = dib.GetSize();
-    if (size.cx <= 0 || size.cy <= 0)
-        return {};
-    wxImage image(size.cx, size.cy);
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x)
-        {
-            const COLORREF color = dib.GetColor({x, y});
-            image.SetRGB(x, y, RedOf(color), GreenOf(color), BlueOf(color));
-        }
-    return image;
-}
 } // namespace
 
 void DrawColorSwatch(CDC& dc, const CRect& rect, COLORREF color)
@@ -221,9 +194,9 @@ void CCustomColorDlg::CreateNumberRow(EField field, const char* caption, const C
     wxRect placed = edit->GetRect();
     placed.width -= arrowsWidth;
     edit->SetSize(placed);
-    new CSpinArrows(this,
-                    {placed.GetRight() + 1, placed.y, placed.GetRight() + 1 + arrowsWidth, placed.GetBottom() + 1},
-                    [this, field](int step) { StepField(field, step); });
+    new CUpDownButton(this,
+                      {placed.GetRight() + 1, placed.y, placed.GetRight() + 1 + arrowsWidth, placed.GetBottom() + 1},
+                      [this, field](int step) { StepField(field, step); });
 }
 
 void CCustomColorDlg::SetColor(COLORREF color)
@@ -287,7 +260,7 @@ void CCustomColorDlg::BuildBrightnessPalette()
         m_barImage.SetPaletteEntry(static_cast<std::uint8_t>(k),
                                    k < height ? HsvToRgb(m_nHue, m_nSaturation, (height - 1 - k) * 255 / height)
                                               : kBlack);
-    m_bmpBar = MakeBarBitmap(m_barImage);
+    m_bmpBar = m_barImage.GetSize().cx > 0 && m_barImage.GetSize().cy > 0 ? ToBitmap(m_barImage) : wxBitmap();
 }
 
 void CCustomColorDlg::UpdateFields()
@@ -411,7 +384,7 @@ void CCustomColorDlg::TrackPoint(CPoint point)
 
 void CCustomColorDlg::StepField(EField field, int step)
 {
-    const int value = ParseTypedNumber(m_pFields[field]->GetValue()) + step;
+    const int value = std::clamp(ParseInt(WxToAnsi(m_pFields[field]->GetValue())), 0, FieldMaximum(field)) + step;
     m_pFields[field]->ChangeValue(wxString::Format("%d", std::clamp(value, 0, FieldMaximum(field))));
     ConfirmField(field);
 }
@@ -421,7 +394,7 @@ void CCustomColorDlg::ConfirmField(EField field)
     CatchAll(kFieldErrors[field], [&] {
         if (!m_bReady)
             return;
-        const int value = std::clamp(ParseTypedNumber(m_pFields[field]->GetValue()), 0, FieldMaximum(field));
+        const int value = std::clamp(ParseInt(WxToAnsi(m_pFields[field]->GetValue())), 0, FieldMaximum(field));
         SetFieldValue(field, value);
     });
 }

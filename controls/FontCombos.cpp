@@ -3,6 +3,7 @@
 #include "canvas/TimerIds.h"
 #include "controls/OwnerButton.h"
 #include "platform/CatchAll.h"
+#include "platform/Strings.h"
 #include "platform/WxConversions.h"
 
 #include <wx/dc.h>
@@ -18,12 +19,6 @@ constexpr int kTextIndent = 5;
 constexpr int kDroppedWidth = 210;
 constexpr double kItemFontPoints = 16;
 constexpr char kAutoFit[] = "AutoFit";
-
-std::string TrimRight(std::string text)
-{
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 void DrawListItem(wxDC& dc, const wxRect& rect, const wxString& text, int flags)
 {
@@ -55,7 +50,7 @@ CFontNameCombo::CFontNameCombo(wxWindow* parent, const wxRect& rect, std::functi
     Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) {
         CatchAll(EError::FontNameCloseUp, [&] {
             if (GetSelection() == wxNOT_FOUND)
-                if (const int found = FindListedFace(TrimRight(WxToAnsi(GetValue()))); found != wxNOT_FOUND)
+                if (const int found = FindListedFace(AnsiToWx(TrimRight(WxToAnsi(GetValue())))); found != wxNOT_FOUND)
                     SetSelection(found);
             m_done();
         });
@@ -117,7 +112,7 @@ void CFontNameCombo::ApplyFace()
     CatchAll(EError::ApplyFace, [&] {
         // What the edit shows is the chosen item, or what was typed over it.
         const int selected = GetSelection();
-        std::string face = TrimRight(WxToAnsi(GetValue()));
+        std::string face(TrimRight(WxToAnsi(GetValue())));
         if (face.empty() && selected != wxNOT_FOUND)
             face = TrimRight(WxToAnsi(GetString(selected)));
         if (face.empty())

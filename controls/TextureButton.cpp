@@ -5,8 +5,6 @@
 
 #include <wx/dc.h>
 
-namespace
-{
 wxBitmap ToBitmap(const CPaletteDib& dib)
 {
     wxImage image(dib.GetSize().cx, dib.GetSize().cy);
@@ -18,7 +16,6 @@ wxBitmap ToBitmap(const CPaletteDib& dib)
         }
     return image;
 }
-} // namespace
 
 void CTextureButton::PaintFace(wxDC& dc)
 {

@@ -12,20 +12,21 @@ namespace
 constexpr COLORREF kFaceColor = 0xD4D0C8;
 constexpr COLORREF kShadowColor = 0x808080;
 constexpr COLORREF kArrowColor = 0x000000;
+constexpr int kFirstRepeatMilliseconds = 400;
+constexpr int kRepeatMilliseconds = 60;
 } // namespace
 
 CUpDownButton::CUpDownButton(wxWindow* parent, const CRect& rect, std::function<void(int)> onStep)
     : wxControl(parent, wxID_ANY, ToWx(rect.TopLeft()), wxSize(rect.Width(), rect.Height()), wxBORDER_NONE),
-      m_onStep(std::move(onStep))
+      m_onStep(std::move(onStep)), m_timerRepeat(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CUpDownButton::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CUpDownButton::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CUpDownButton::OnLeftDown, this);
-    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) {
-        m_nPressed = 0;
-        Refresh(false);
-    });
+    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { Stop(); });
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { Stop(); });
+    Bind(wxEVT_TIMER, &CUpDownButton::OnTimer, this);
 }
 
 void CUpDownButton::OnPaint(wxPaintEvent&)
@@ -53,8 +54,34 @@ void CUpDownButton::OnPaint(wxPaintEvent&)
 
 void CUpDownButton::OnLeftDown(wxMouseEvent& event)
 {
+    if (!IsEnabled())
+        return;
     m_nPressed = event.GetY() < GetClientSize().y / 2 ? 1 : -1;
+    if (!HasCapture())
+        CaptureMouse();
     Refresh(false);
     if (m_onStep)
         m_onStep(m_nPressed);
+    m_timerRepeat.StartOnce(kFirstRepeatMilliseconds);
+}
+
+void CUpDownButton::OnTimer(wxTimerEvent&)
+{
+    if (m_nPressed == 0)
+        return;
+    if (m_onStep)
+        m_onStep(m_nPressed);
+    m_timerRepeat.StartOnce(kRepeatMilliseconds);
+}
+
+void CUpDownButton::Stop()
+{
+    m_timerRepeat.Stop();
+    if (HasCapture())
+        ReleaseMouse();
+    if (m_nPressed != 0)
+    {
+        m_nPressed = 0;
+        Refresh(false);
+    }
 }
