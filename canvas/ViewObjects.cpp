@@ -269,6 +269,8 @@ bool COrvelleView::LoadObjectImage(CxImage& picture, const std::filesystem::path
             }
             picture.SetEncodedData(std::move(*bytes));
         }
+        // Shown, the picture is decoded no larger than it is seen, as it is when its label is opened again.
+        picture.ReleasePixels();
         accepted = true;
     });
     return accepted;

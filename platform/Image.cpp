@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include "platform/BlockShrinker.h"
 #include "platform/Canvas.h"
 #include "platform/Dib.h"
 #include "platform/Files.h"
@@ -8,19 +9,48 @@
 
 #include <wx/image.h>
 
+#include <atomic>
 #include <utility>
 
 namespace
 {
-std::unique_ptr<CRaster> DecodeRaster(ByteView bytes, int format)
+std::atomic<std::int64_t> picturePixelsHeld{0};
+
+std::int64_t GetPixelsLeft()
+{
+    return std::max<std::int64_t>(0, kMaxPicturePixelsHeld - picturePixelsHeld);
+}
+
+std::int64_t CountPixels(CSize size)
+{
+    return std::int64_t{size.cx} * size.cy;
+}
+
+/// Counts the pixels among those that the pictures hold for as long as the raster lives.
+std::shared_ptr<const CRaster> Hold(std::unique_ptr<CRaster> raster)
+{
+    if (!raster)
+        return nullptr;
+    const std::int64_t count = CountPixels(raster->GetSize());
+    picturePixelsHeld += count;
+    return {raster.release(), [count](const CRaster* held) {
+                picturePixelsHeld -= count;
+                delete held;
+            }};
+}
+
+std::unique_ptr<CRaster> DecodeRaster(ByteView bytes, int format, std::int64_t pixelLimit = kMaxImagePixels)
 {
     if (bytes.empty() || format < 0 || format >= kImageFormatCount)
         return nullptr;
     if (format == kImageJpeg)
-        return DecodeJpeg(bytes);
+    {
+        CSize full;
+        return DecodeJpegReduced(bytes, {}, full, pixelLimit);
+    }
     if (format == kImagePng)
-        return DecodePng(bytes);
-    return DecodeInOwnProcess(bytes, format);
+        return DecodePng(bytes, pixelLimit);
+    return DecodeInOwnProcess(bytes, format, pixelLimit);
 }
 
 std::unique_ptr<CRaster> Flatten(const CRaster& raster, COLORREF background)
@@ -39,7 +69,7 @@ CxImage::CxImage(const std::filesystem::path& path, int format) : m_nType(format
     if (format == kImageUnknown)
         return;
     m_encoded = ReadWholeFile(path).value_or(Bytes());
-    m_pRaster = DecodeRaster(m_encoded, format);
+    m_pRaster = Hold(DecodeRaster(m_encoded, format));
 }
 
 bool CxImage::Decode(ByteView bytes, int format)
@@ -52,7 +82,7 @@ bool CxImage::Decode(ByteView bytes, int format)
 
 bool CxImage::Encode(Bytes& bytes, int format) const
 {
-    const CRaster* raster = GetVisibleRaster();
+    const SharedRaster raster = GetFullVisibleRaster();
     bytes = raster ? EncodeRaster(*raster, format) : Bytes();
     return !bytes.empty();
 }
@@ -65,7 +95,7 @@ bool CxImage::LoadResource(int id)
 bool CxImage::CreateFromHANDLE(ByteView dib)
 {
     Destroy();
-    m_pRaster = DecodeRaster(DibToBmpFile(dib), kImageBmp);
+    m_pRaster = Hold(DecodeRaster(DibToBmpFile(dib), kImageBmp));
     return IsValid();
 }
 
@@ -82,45 +112,75 @@ bool CxImage::CreateFromHBITMAP(const CCanvas& canvas)
         pixel = MakePixel(MakeColor(rgb[0], rgb[1], rgb[2]));
         rgb += 3;
     }
-    m_pRaster = std::move(raster);
+    m_pRaster = Hold(std::move(raster));
     return true;
 }
 
 Bytes CxImage::GetDIB() const
 {
-    const CRaster* raster = GetVisibleRaster();
+    const SharedRaster raster = GetFullVisibleRaster();
     return raster ? MakeDib(*raster) : Bytes();
 }
 
 std::size_t CxImage::GetSize() const
 {
-    return IsValid() ? GetDibSize(m_pRaster->GetSize()) : 0;
+    return IsValid() ? GetDibSize({GetWidth(), GetHeight()}) : 0;
 }
 
 void CxImage::SetEncodedData(Bytes bytes)
 {
     m_encoded = std::move(bytes);
     m_bDecodePending = !m_pRaster;
+    if (!m_pRaster)
+    {
+        m_bHeaderRead = m_bOverBudget = false;
+        m_headerSize = {};
+        m_pShown = m_pReduced = m_pCachedBitmap = nullptr;
+    }
+}
+
+bool CxImage::IsValid() const
+{
+    return m_pRaster || CanDecodeReduced() || GetRaster();
+}
+
+void CxImage::ReleasePixels()
+{
+    if (m_encoded.empty() || m_bTransColorOn || (m_nType != kImageJpeg && m_nType != kImagePng))
+        return;
+    m_pRaster = m_pVisible = m_pReduced = m_pCachedBitmap = m_pShown = nullptr;
+    SetEncodedData(std::move(m_encoded));
 }
 
 int CxImage::GetWidth() const
 {
-    return IsValid() ? m_pRaster->GetSize().cx : 0;
+    if (!m_pRaster && CanDecodeReduced())
+        return m_headerSize.cx;
+    return GetRaster() ? m_pRaster->GetSize().cx : 0;
 }
 
 int CxImage::GetHeight() const
 {
-    return IsValid() ? m_pRaster->GetSize().cy : 0;
+    if (!m_pRaster && CanDecodeReduced())
+        return m_headerSize.cy;
+    return GetRaster() ? m_pRaster->GetSize().cy : 0;
 }
 
 COLORREF CxImage::GetPixelColor(int x, int y) const
 {
-    return CRect{0, 0, GetWidth(), GetHeight()}.Contains({x, y}) ? ColorOf(m_pRaster->GetRow(y)[x]) : kBlack;
+    const CRaster* raster = GetRaster();
+    return raster && CRect{0, 0, GetWidth(), GetHeight()}.Contains({x, y}) ? ColorOf(raster->GetRow(y)[x]) : kBlack;
 }
 
 bool CxImage::IsTransparent() const
 {
-    return IsValid() && (m_bTransColorOn || m_pRaster->GetTransparency() != ETransparency::None);
+    const CRaster* raster = GetRaster();
+    return raster && (m_bTransColorOn || raster->GetTransparency() != ETransparency::None);
+}
+
+std::int64_t CxImage::GetPixelsHeld()
+{
+    return picturePixelsHeld;
 }
 
 void CxImage::SetTransColor(COLORREF color)
@@ -132,20 +192,22 @@ void CxImage::SetTransColor(COLORREF color)
 void CxImage::SetTransIndex(int index)
 {
     const bool wasOn = std::exchange(m_bTransColorOn, index >= 0);
-    if ((wasOn || m_bTransColorOn) && IsValid())
+    // The file's bytes no longer describe what is seen, so the pixels are needed in full.
+    if ((wasOn || m_bTransColorOn) && GetRaster())
         OnPixelsChanged();
 }
 
 bool CxImage::AlphaIsValid() const
 {
-    return IsValid() && m_pRaster->GetTransparency() == ETransparency::Alpha;
+    const CRaster* raster = GetRaster();
+    return raster && raster->GetTransparency() == ETransparency::Alpha;
 }
 
 void CxImage::AlphaStrip()
 {
     if (auto flat = AlphaIsValid() ? Flatten(*m_pRaster, m_transColor) : nullptr)
     {
-        m_pRaster = std::move(flat);
+        m_pRaster = Hold(std::move(flat));
         OnPixelsChanged();
     }
 }
@@ -154,29 +216,128 @@ CxImage CxImage::Resample2(int width, int height) const
 {
     CxImage result(m_nType);
     if (const CRaster* raster = GetVisibleRaster())
-        result.m_pRaster = raster->Resampled({width, height});
+        result.m_pRaster = Hold(raster->Resampled({width, height}));
     return result;
 }
 
 const CRaster* CxImage::GetRaster() const
 {
-    if (std::exchange(m_bDecodePending, false))
-        m_pRaster = DecodeRaster(m_encoded, m_nType);
+    if (m_bDecodePending && !m_pRaster)
+    {
+        SharedRaster decoded = DecodeHeld();
+        // A picture refused for want of room among the decoded pixels of JPEG or PNG files is tried again later; one
+        // of the other formats, whose size is only known once it is decoded, would be decoded anew each time.
+        if (decoded || !m_bOverBudget || !CanDecodeReduced())
+        {
+            m_bDecodePending = false;
+            m_pRaster = std::move(decoded);
+            m_pShown = nullptr;
+        }
+    }
     return m_pRaster.get();
 }
 
 const CRaster* CxImage::GetVisibleRaster() const
 {
-    if (!IsValid() || !m_bTransColorOn)
-        return m_pRaster.get();
+    const CRaster* raster = GetRaster();
+    if (!raster || !m_bTransColorOn)
+        return raster;
     if (!m_pVisible)
-        m_pVisible = m_pRaster->Transformed(
-            [leftOut = MakePixel(m_transColor)](Pixel pixel) { return pixel == leftOut ? 0 : pixel; });
+        m_pVisible = LeaveOutTransparentColor(*raster);
     return m_pVisible.get();
+}
+
+CxImage::SharedRaster CxImage::GetFullVisibleRaster() const
+{
+    if (m_pRaster || !CanDecodeReduced())
+    {
+        const CRaster* visible = GetVisibleRaster();
+        return visible && visible == m_pRaster.get() ? m_pRaster : visible ? m_pVisible : nullptr;
+    }
+    SharedRaster decoded = DecodeHeld();
+    return decoded && m_bTransColorOn ? LeaveOutTransparentColor(*decoded) : decoded;
+}
+
+const CRaster* CxImage::GetShownRaster(CSize needed) const
+{
+    if (m_pRaster || !CanDecodeReduced())
+    {
+        const CRaster* visible = GetVisibleRaster();
+        const int factor = visible ? CBlockShrinker::ChooseFactor(visible->GetSize(), needed) : 1;
+        if (factor == 1)
+            return visible;
+        if (!m_pShown || m_nShownFactor != factor)
+        {
+            m_pShown = Hold(CBlockShrinker::Shrink(*visible, factor));
+            m_nShownFactor = factor;
+        }
+        return m_pShown ? m_pShown.get() : visible;
+    }
+    const int factor = m_nType == kImageJpeg ? static_cast<int>(ChooseJpegScale(m_headerSize, needed))
+                                             : CBlockShrinker::ChooseFactor(m_headerSize, needed);
+    if (!m_pShown || m_nShownFactor != factor)
+    {
+        if (SharedRaster decoded = DecodeHeld(needed))
+        {
+            m_pShown = std::move(decoded);
+            m_nShownFactor = factor;
+        }
+        else if (!CanDecodeReduced())
+            return GetVisibleRaster();
+    }
+    // Refused for want of room, the picture stays as it was shown last.
+    return m_pShown.get();
+}
+
+bool CxImage::CanDecodeReduced() const
+{
+    if (m_pRaster || !m_bDecodePending || (m_nType != kImageJpeg && m_nType != kImagePng))
+        return false;
+    if (!std::exchange(m_bHeaderRead, true))
+        m_headerSize = m_nType == kImageJpeg ? ReadJpegSize(m_encoded) : ReadPngSize(m_encoded);
+    return m_headerSize != CSize{};
+}
+
+CxImage::SharedRaster CxImage::DecodeHeld(CSize needed) const
+{
+    const std::int64_t left = GetPixelsLeft();
+    const bool reduced = needed != CSize{} && CanDecodeReduced();
+    const CSize header = CanDecodeReduced() ? m_headerSize : CSize{};
+    // Each side of a reduced picture is under twice what is needed.
+    const std::int64_t most = reduced ? std::min(4 * CountPixels(needed), CountPixels(header)) : CountPixels(header);
+    m_bOverBudget = most > left;
+    if (m_bOverBudget)
+        return nullptr;
+
+    std::unique_ptr<CRaster> decoded;
+    if (reduced)
+    {
+        CSize full;
+        const auto atLeast = [needed](CSize) { return needed; };
+        decoded = m_nType == kImageJpeg ? DecodeJpegReduced(m_encoded, atLeast, full)
+                                        : DecodePngReduced(m_encoded, atLeast, full, left);
+        // An interlaced PNG file is decoded whole before it is shrunk.
+        m_bOverBudget = !decoded && m_nType == kImagePng && CountPixels(header) > left;
+    }
+    else
+    {
+        decoded = DecodeRaster(m_encoded, m_nType, std::min(kMaxImagePixels, left));
+        m_bOverBudget = !decoded && header == CSize{} && left < kMaxImagePixels;
+    }
+    // Bytes that looked right in their header but do not decode are not tried at a reduced size again.
+    if (!decoded && !m_bOverBudget)
+        m_headerSize = {};
+    return Hold(std::move(decoded));
+}
+
+CxImage::SharedRaster CxImage::LeaveOutTransparentColor(const CRaster& raster) const
+{
+    return Hold(
+        raster.Transformed([leftOut = MakePixel(m_transColor)](Pixel pixel) { return pixel == leftOut ? 0 : pixel; }));
 }
 
 void CxImage::OnPixelsChanged()
 {
     m_encoded = Bytes();
-    m_pVisible = m_pReduced = m_pCachedBitmap = nullptr;
+    m_pVisible = m_pReduced = m_pCachedBitmap = m_pShown = nullptr;
 }

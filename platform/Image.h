@@ -48,7 +48,11 @@ public:
     /// The bytes are in the picture's own format. An empty picture decodes them when its pixels are first needed.
     void SetEncodedData(Bytes bytes);
 
-    bool IsValid() const { return GetRaster() != nullptr; }
+    /// Without decoding, for a JPEG or PNG picture whose header can be read.
+    bool IsValid() const;
+    /// Forgets the decoded pixels of a JPEG or PNG picture whose file's bytes still describe it, so that it is decoded
+    /// again no larger than it is shown.
+    void ReleasePixels();
     int GetType() const { return m_nType; }
     int GetWidth() const;
     int GetHeight() const;
@@ -66,10 +70,18 @@ public:
     /// Flattens the alpha channel onto the transparent colour, which is white until one is set.
     void AlphaStrip();
 
+    /// The last decode of this picture was refused because the pictures already hold as many decoded pixels as they
+    /// may (kMaxPicturePixelsHeld); it is tried again the next time it is needed.
+    bool IsOverBudget() const { return m_bOverBudget; }
+    /// The decoded pixels that all pictures hold together.
+    static std::int64_t GetPixelsHeld();
+
     /// A smoothly scaled copy that is transparent where this picture is; not valid for an impossible size.
     CxImage Resample2(int width, int height) const;
 
-    // Drawing leaves out what is transparent. A picture that is not valid draws nothing.
+    // Drawing leaves out what is transparent. A picture that is not valid draws nothing. On a screen a JPEG or PNG
+    // picture from a file is decoded no larger than it is shown; a printed page gets the full size, which is decoded
+    // for the moment when the picture holds no full-size pixels, and then released.
 
     void Draw2(CDC& dc, CPoint at) const;
     /// A printed page gets every pixel of the picture.
@@ -80,11 +92,23 @@ public:
 private:
     using SharedRaster = std::shared_ptr<const CRaster>;
 
+    /// The full-size pixels, which the picture keeps once they are decoded.
     const CRaster* GetRaster() const;
     /// The pixels without those of the transparent colour.
     const CRaster* GetVisibleRaster() const;
-    /// The visible pixels at another size, kept in `cache`.
-    const CRaster* GetScaledRaster(CSize size, SharedRaster& cache) const;
+    /// The visible pixels at full size, without keeping them when the picture does not hold them already.
+    SharedRaster GetFullVisibleRaster() const;
+    /// For a screen, the visible pixels reduced by the largest factor that keeps them at least as large as `needed`:
+    /// the same pixels whether they come from the file at a reduced size or from the full-size pixels.
+    const CRaster* GetShownRaster(CSize needed) const;
+    /// Whether the pixels are still to be decoded from a JPEG or PNG file whose header gives an allowed size.
+    bool CanDecodeReduced() const;
+    /// The pixels of `source` at another size, kept in `cache`.
+    const CRaster* GetScaledRaster(const CRaster* source, CSize size, SharedRaster& cache) const;
+    /// Decodes the bytes, no larger than `needed` when that is given, within what the pictures may still hold.
+    SharedRaster DecodeHeld(CSize needed = {}) const;
+    /// What the transparent colour leaves of the pixels.
+    SharedRaster LeaveOutTransparentColor(const CRaster& raster) const;
     /// Forgets everything that was made from the pixels as they were.
     void OnPixelsChanged();
 
@@ -94,6 +118,14 @@ private:
     bool m_bTransColorOn = false;
 
     mutable bool m_bDecodePending = false;
+    mutable bool m_bHeaderRead = false;
+    mutable bool m_bOverBudget = false;
+    /// The header's size while the pixels are still to be decoded; empty for a header that was not read or not good.
+    mutable CSize m_headerSize;
+    /// For a screen: decoded from the bytes at a reduced size while there are no full-size pixels, else the visible
+    /// pixels shrunk by blocks; `m_nShownFactor` is the reduction.
+    mutable SharedRaster m_pShown;
+    mutable int m_nShownFactor = 0;
     // A raster never changes once it is here, so copies of a picture share them.
     mutable SharedRaster m_pRaster;
     mutable SharedRaster m_pVisible;

@@ -10,12 +10,22 @@
 std::unique_ptr<CRaster> DecodeJpeg(ByteView bytes);
 /// The least size that a picture of the given size is needed at.
 using ReducedSize = std::function<CSize(CSize full)>;
+/// The largest of the library's reductions, 1/1 to 1/8, that keeps both sides at least as long as asked.
+unsigned ChooseJpegScale(CSize full, CSize atLeast);
 /// Decoded at a size of at least what `atLeast` asks for the header's size but under twice that, or at full size when
 /// that is no larger; `fullSize` gets the header's size. A picture of more pixels than the limit is refused before it
 /// is decoded.
 std::unique_ptr<CRaster> DecodeJpegReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,
                                            std::int64_t pixelLimit = kMaxImagePixels);
 std::unique_ptr<CRaster> DecodePng(ByteView bytes, std::int64_t pixelLimit = kMaxImagePixels);
+/// The same for a PNG file, shrunk by the blocks of CBlockShrinker::ChooseFactor. A plain one is shrunk while its rows
+/// are read, so that its full size is never held; an interlaced one is decoded whole first.
+std::unique_ptr<CRaster> DecodePngReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,
+                                          std::int64_t pixelLimit = kMaxImagePixels);
+/// What the header of a JPEG or PNG file says its size is, when that is allowed for a file of its length; empty when
+/// the header cannot be read or claims too much. No pixel is decoded.
+CSize ReadJpegSize(ByteView bytes);
+CSize ReadPngSize(ByteView bytes);
 /// For the other formats, whose libraries do not stand up to damaged files. They run in a program of their own
 /// (platform/decoder), where a crash, an endless loop or a huge allocation costs nothing but the picture.
 std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit = kMaxImagePixels);

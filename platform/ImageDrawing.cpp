@@ -129,16 +129,20 @@ void CxImage::Draw2(CDC& dc, const CRect& rect) const
 {
     if (!IsInView(dc, rect) || !IsValid())
         return;
-    // cairo enlarges well, but shrinks either badly or slowly.
-    CSize size = m_pRaster->GetSize();
-    const bool printed = IsPrintedPage(dc);
-    if (!printed)
-        size = {CountDevicePixels(dc, WidthOf(rect), 0, size.cx), CountDevicePixels(dc, 0, HeightOf(rect), size.cy)};
-    const CRaster* raster = GetScaledRaster(size, m_pReduced);
-    if (!raster)
+    if (IsPrintedPage(dc))
+    {
+        const SharedRaster full = GetFullVisibleRaster();
+        // The file's own JPEG, when it describes what is seen.
+        const bool asFiled = m_nType == kImageJpeg && !m_bTransColorOn;
+        if (full)
+            Stretch(dc, rect, *full, asFiled ? GetEncodedData() : ByteView());
         return;
-    const bool asFiled = printed && m_nType == kImageJpeg && raster == m_pRaster.get();
-    Stretch(dc, rect, *raster, asFiled ? GetEncodedData() : ByteView());
+    }
+    // cairo enlarges well, but shrinks either badly or slowly.
+    const CSize size{CountDevicePixels(dc, WidthOf(rect), 0, GetWidth()),
+                     CountDevicePixels(dc, 0, HeightOf(rect), GetHeight())};
+    if (const CRaster* raster = GetScaledRaster(GetShownRaster(size), size, m_pReduced))
+        Stretch(dc, rect, *raster);
 }
 
 void CxImage::DrawCached(CDC& dc, const CRect& rect) const
@@ -146,18 +150,18 @@ void CxImage::DrawCached(CDC& dc, const CRect& rect) const
     if (!IsInView(dc, rect))
         return;
     const bool fits = WidthOf(rect) * HeightOf(rect) <= kMaxCachedPixels;
-    if (const CRaster* bitmap = fits ? GetScaledRaster(rect.Size(), m_pCachedBitmap) : nullptr)
+    if (const CRaster* bitmap = fits ? GetScaledRaster(GetShownRaster(rect.Size()), rect.Size(), m_pCachedBitmap)
+                                     : nullptr)
         Stretch(dc, rect, *bitmap);
     else
         Draw2(dc, rect);
 }
 
-const CRaster* CxImage::GetScaledRaster(CSize size, SharedRaster& cache) const
+const CRaster* CxImage::GetScaledRaster(const CRaster* source, CSize size, SharedRaster& cache) const
 {
-    const CRaster* visible = GetVisibleRaster();
-    if (!visible || visible->GetSize() == size)
-        return visible;
+    if (!source || source->GetSize() == size)
+        return source;
     if (!cache || cache->GetSize() != size)
-        cache = visible->Resampled(size);
+        cache = source->Resampled(size);
     return cache.get();
 }

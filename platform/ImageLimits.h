@@ -10,6 +10,11 @@ inline constexpr int kMaxImageSide = 32000;
 /// Room for the largest camera pictures.
 inline constexpr std::int64_t kMaxImagePixels = 120'000'000;
 
+/// What the pictures of the open labels may hold decoded at once: the largest picture twice over. A picture is
+/// decoded no larger than it is shown, so only pictures of formats that cannot be decoded at a reduced size, or
+/// printing, come near it.
+inline constexpr std::int64_t kMaxPicturePixelsHeld = 2 * kMaxImagePixels;
+
 /// The most pixels that a file of the given size is believed to hold. A header may claim anything, but the densest
 /// real packing, deflate at one bit for each pixel, stays below 10,000 pixels in a byte.
 constexpr std::int64_t GetPixelLimit(std::size_t fileSize, int format)

@@ -6,6 +6,20 @@
 
 #include <jpeglib.h>
 
+unsigned ChooseJpegScale(CSize full, CSize atLeast)
+{
+    unsigned scale = 1;
+    for (const unsigned denominator : {2U, 4U, 8U})
+    {
+        const auto reduced = [denominator](int side) { return (static_cast<unsigned>(side) + denominator - 1) / denominator; };
+        if (atLeast.cx <= 0 || atLeast.cy <= 0 || reduced(full.cx) < static_cast<unsigned>(atLeast.cx) ||
+            reduced(full.cy) < static_cast<unsigned>(atLeast.cy))
+            break;
+        scale = denominator;
+    }
+    return scale;
+}
+
 namespace
 {
 // Each scan of a progressive picture is a pass over all its pixels and needs only a few bytes. Real files have ten.
@@ -28,6 +42,18 @@ public:
     }
     ~CJpegReader() { jpeg_destroy_decompress(&m_info); }
 
+    /// The header's size, when it is allowed; empty otherwise.
+    CSize ReadSize(ByteView bytes)
+    {
+        if (setjmp(m_failure))
+            return {};
+        jpeg_create_decompress(&m_info);
+        jpeg_mem_src(&m_info, bytes.data(), bytes.size());
+        jpeg_read_header(&m_info, TRUE);
+        const CSize full{static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height)};
+        return IsImageSizeAllowed(full, GetPixelLimit(bytes.size(), kImageJpeg)) ? full : CSize{};
+    }
+
     /// With a size for the header's, the library leaves out as much detail as it can while the picture stays at
     /// least that large.
     std::unique_ptr<CRaster> Read(ByteView bytes, const ReducedSize& atLeast = {}, CSize* fullSize = nullptr,
@@ -46,7 +72,7 @@ public:
         if (!IsImageSizeAllowed(full, std::min(pixelLimit, GetPixelLimit(bytes.size(), kImageJpeg))))
             return nullptr;
         m_info.scale_num = 1;
-        m_info.scale_denom = atLeast ? ChooseScale(full, atLeast(full)) : 1;
+        m_info.scale_denom = atLeast ? ChooseJpegScale(full, atLeast(full)) : 1;
         jpeg_calc_output_dimensions(&m_info);
         m_pRaster = CRaster::Create({static_cast<int>(m_info.output_width), static_cast<int>(m_info.output_height)});
         if (m_pRaster)
@@ -55,23 +81,6 @@ public:
     }
 
 private:
-    /// The largest of the library's reductions that keeps both sides at least as long as asked.
-    static unsigned ChooseScale(CSize full, CSize atLeast)
-    {
-        unsigned scale = 1;
-        for (const unsigned denominator : {2U, 4U, 8U})
-        {
-            const auto reduced = [denominator](int side) {
-                return (static_cast<unsigned>(side) + denominator - 1) / denominator;
-            };
-            if (atLeast.cx <= 0 || atLeast.cy <= 0 || reduced(full.cx) < static_cast<unsigned>(atLeast.cx) ||
-                reduced(full.cy) < static_cast<unsigned>(atLeast.cy))
-                break;
-            scale = denominator;
-        }
-        return scale;
-    }
-
     static void Fail(j_common_ptr info) { std::longjmp(static_cast<CJpegReader*>(info->client_data)->m_failure, 1); }
 
     void ReadRows()
@@ -116,4 +125,9 @@ std::unique_ptr<CRaster> DecodeJpegReduced(ByteView bytes, const ReducedSize& at
                                            std::int64_t pixelLimit)
 {
     return CJpegReader().Read(bytes, atLeast, &fullSize, pixelLimit);
+}
+
+CSize ReadJpegSize(ByteView bytes)
+{
+    return CJpegReader().ReadSize(bytes);
 }

@@ -1,6 +1,11 @@
 #include "platform/ImageCodecs.h"
 
+#include "platform/BlockShrinker.h"
+
 #include <png.h>
+
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -9,12 +14,28 @@ class CPngReader
 {
 public:
     CPngReader(ByteView bytes, std::int64_t pixelLimit)
-        : m_input(bytes), m_nPixelLimit(std::min(pixelLimit, GetPixelLimit(bytes.size(), kImagePng)))
+        : m_input(bytes), m_nFileSize(bytes.size()),
+          m_nPixelLimit(std::min(pixelLimit, GetPixelLimit(bytes.size(), kImagePng)))
     {
     }
     ~CPngReader() { png_destroy_read_struct(&m_pPng, &m_pInfo, nullptr); }
 
-    std::unique_ptr<CRaster> Read()
+    /// The header's size, when it is allowed; empty otherwise.
+    CSize ReadSize()
+    {
+        if (!m_pInfo || setjmp(png_jmpbuf(m_pPng)))
+            return {};
+        png_set_read_fn(m_pPng, this, Supply);
+        png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_read_info(m_pPng, m_pInfo);
+        const CSize full{static_cast<int>(png_get_image_width(m_pPng, m_pInfo)),
+                         static_cast<int>(png_get_image_height(m_pPng, m_pInfo))};
+        return IsImageSizeAllowed(full, m_nPixelLimit) ? full : CSize{};
+    }
+
+    /// With a size for the header's, the picture is shrunk by blocks to no less than that: a plain picture as its rows
+    /// are read, an interlaced one, whose rows come in several passes, once it is whole.
+    std::unique_ptr<CRaster> Read(const ReducedSize& atLeast = {}, CSize* fullSize = nullptr)
     {
         if (!m_pInfo)
             return nullptr;
@@ -24,14 +45,26 @@ public:
         // Only the chunks that make up the pixels: compressed texts and profiles can unfold to gigabytes.
         png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_read_info(m_pPng, m_pInfo);
-        m_pRaster = CRaster::Create({static_cast<int>(png_get_image_width(m_pPng, m_pInfo)),
-                                     static_cast<int>(png_get_image_height(m_pPng, m_pInfo))},
-                                    m_nPixelLimit);
+        const CSize full{static_cast<int>(png_get_image_width(m_pPng, m_pInfo)),
+                         static_cast<int>(png_get_image_height(m_pPng, m_pInfo))};
+        if (fullSize)
+            *fullSize = full;
+        // The limit is for the pixels held; a picture shrunk as it is read holds few, but its header is judged all
+        // the same.
+        if (!IsImageSizeAllowed(full, GetPixelLimit(m_nFileSize, kImagePng)))
+            return nullptr;
+        SetUpTransforms();
+
+        const int factor = atLeast ? CBlockShrinker::ChooseFactor(full, atLeast(full)) : 1;
+        if (factor > 1 && m_nPasses == 1)
+            return ReadShrunk(full, factor);
+        m_pRaster = CRaster::Create(full, m_nPixelLimit);
         if (!m_pRaster)
             return nullptr;
         ReadRows();
-        ConvertPixels();
-        return std::move(m_pRaster);
+        ConvertPixels(m_pRaster->GetPixels());
+        m_pRaster->DetectTransparency();
+        return factor == 1 ? std::move(m_pRaster) : CBlockShrinker::Shrink(*m_pRaster, factor);
     }
 
 private:
@@ -48,38 +81,73 @@ private:
     }
 
     // As red, green, blue and alpha bytes, whatever the file holds.
-    void ReadRows()
+    void SetUpTransforms()
     {
         png_set_expand(m_pPng);
         png_set_scale_16(m_pPng);
         png_set_gray_to_rgb(m_pPng);
         png_set_add_alpha(m_pPng, kOpaque, PNG_FILLER_AFTER);
-        const int passes = png_set_interlace_handling(m_pPng);
+        m_nPasses = png_set_interlace_handling(m_pPng);
         png_read_update_info(m_pPng, m_pInfo);
-        for (int pass = 0; pass < passes; ++pass)
+    }
+
+    void ReadRows()
+    {
+        for (int pass = 0; pass < m_nPasses; ++pass)
             for (int y = 0; y < m_pRaster->GetSize().cy; ++y)
                 png_read_row(m_pPng, reinterpret_cast<png_bytep>(m_pRaster->GetRow(y).data()), nullptr);
     }
 
-    void ConvertPixels()
+    std::unique_ptr<CRaster> ReadShrunk(CSize full, int factor)
     {
-        for (Pixel& pixel : m_pRaster->GetPixels())
+        m_pRaster = CRaster::Create(CBlockShrinker::GetShrunkSize(full, factor));
+        if (!m_pRaster)
+            return nullptr;
+        m_row.resize(full.cx);
+        m_shrinker.emplace(*m_pRaster, full, factor);
+        for (int y = 0; y < full.cy; ++y)
+        {
+            png_read_row(m_pPng, reinterpret_cast<png_bytep>(m_row.data()), nullptr);
+            ConvertPixels(m_row);
+            m_shrinker->AddRow(m_row);
+        }
+        m_pRaster->DetectTransparency();
+        return std::move(m_pRaster);
+    }
+
+    static void ConvertPixels(std::span<Pixel> pixels)
+    {
+        for (Pixel& pixel : pixels)
         {
             const auto* channel = reinterpret_cast<const std::uint8_t*>(&pixel);
             pixel = MakePixel(MakeColor(channel[0], channel[1], channel[2]), channel[3]);
         }
-        m_pRaster->DetectTransparency();
     }
 
     ByteView m_input;
+    std::size_t m_nFileSize;
     std::int64_t m_nPixelLimit;
+    int m_nPasses = 1;
     png_structp m_pPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
     png_infop m_pInfo = png_create_info_struct(m_pPng);
     std::unique_ptr<CRaster> m_pRaster;
+    std::vector<Pixel> m_row;
+    std::optional<CBlockShrinker> m_shrinker;
 };
 } // namespace
 
 std::unique_ptr<CRaster> DecodePng(ByteView bytes, std::int64_t pixelLimit)
 {
     return CPngReader(bytes, pixelLimit).Read();
+}
+
+CSize ReadPngSize(ByteView bytes)
+{
+    return CPngReader(bytes, kMaxImagePixels).ReadSize();
+}
+
+std::unique_ptr<CRaster> DecodePngReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,
+                                          std::int64_t pixelLimit)
+{
+    return CPngReader(bytes, pixelLimit).Read(atLeast, &fullSize);
 }
