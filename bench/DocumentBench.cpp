@@ -1,5 +1,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Image.h"
+#include "platform/ImageCodecs.h"
+#include "platform/Raster.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/SampleLabel.h"
@@ -44,7 +46,10 @@ void OpenAndShow(benchmark::State& state)
 {
     const CSavedLabel label;
     for (auto _ : state)
+    {
         label.Doc().OpenDocumentByPath(label.m_path);
+        benchmark::DoNotOptimize(label.PaintPage());
+    }
 }
 
 void CopyTheFile(benchmark::State& state)
@@ -55,7 +60,31 @@ void CopyTheFile(benchmark::State& state)
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
+/// What opening and showing is measured against: the file copied, and both photographs decoded at an eighth of
+/// their sides by the JPEG library.
+void CopyTheFileAndDecodeTheTwoPhotosAtAnEighth(benchmark::State& state)
+{
+    const CSavedLabel label;
+    const Bytes photograph = MakePictureFile(kImageJpeg, {4000, 3000});
+    for (auto _ : state)
+    {
+        std::filesystem::copy_file(label.m_path, label.m_folders / "copy.orv",
+                                   std::filesystem::copy_options::overwrite_existing);
+        for (int photo = 0; photo < 2; ++photo)
+        {
+            CSize full;
+            benchmark::DoNotOptimize(DecodeJpegReduced(
+                photograph,
+                [](CSize size) {
+                    return CSize{size.cx / 8, size.cy / 8};
+                },
+                full));
+        }
+    }
+}
+
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenAndShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CopyTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CopyTheFileAndDecodeTheTwoPhotosAtAnEighth)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

@@ -236,6 +236,7 @@ void COrvelleView::ResetView()
         m_frame.m_nTargetDisc = 1;
         m_rgnFlash = {};
         m_ptOrigin = {};
+        m_bToldOfPicturesLeftOut = false;
     });
 }
 

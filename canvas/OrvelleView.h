@@ -424,4 +424,9 @@ private:
     /// What a section flash inverts, in page pixels.
     CRegion m_rgnFlash;
     std::shared_ptr<CxImage> m_gripPicture;
+
+    // Pictures left out for want of memory (ViewCovers.cpp)
+    /// Tells once for each label opened that a picture could not be decoded because the pictures hold too much.
+    void TellOfPicturesLeftOut();
+    bool m_bToldOfPicturesLeftOut = false;
 };

@@ -1,7 +1,10 @@
 #include "canvas/OrvelleView.h"
 
+#include "app/OrvelleApp.h"
 #include "platform/CatchAll.h"
 #include "platform/Image.h"
+
+#include <utility>
 
 void COrvelleView::DrawCoverObject(const CRichChild& object, CDC* printer, CPoint offset, ERenderMode mode)
 {
@@ -29,7 +32,21 @@ void COrvelleView::DrawCoverObject(const CRichChild& object, CDC* printer, CPoin
                 picture->Draw2(*dc, rect);
             else
                 picture->DrawCached(*dc, rect);
+            if (picture->IsOverBudget())
+                TellOfPicturesLeftOut();
         }
+    });
+}
+
+void COrvelleView::TellOfPicturesLeftOut()
+{
+    if (std::exchange(m_bToldOfPicturesLeftOut, true))
+        return;
+    // Not while painting or printing: the message box would paint the view again.
+    CallAfter([] {
+        GetApp().ShowMessage("Some pictures of this label are too large to be shown or printed together. They stay in "
+                             "the label and are saved with it.",
+                             kMessageWarning);
     });
 }
 

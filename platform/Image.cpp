@@ -15,10 +15,11 @@
 namespace
 {
 std::atomic<std::int64_t> picturePixelsHeld{0};
+std::atomic<std::int64_t> picturePixelBudget{kMaxPicturePixelsHeld};
 
 std::int64_t GetPixelsLeft()
 {
-    return std::max<std::int64_t>(0, kMaxPicturePixelsHeld - picturePixelsHeld);
+    return std::max<std::int64_t>(0, picturePixelBudget - picturePixelsHeld);
 }
 
 std::int64_t CountPixels(CSize size)
@@ -181,6 +182,11 @@ bool CxImage::IsTransparent() const
 std::int64_t CxImage::GetPixelsHeld()
 {
     return picturePixelsHeld;
+}
+
+std::int64_t CxImage::SetPixelBudget(std::int64_t pixels)
+{
+    return picturePixelBudget.exchange(pixels);
 }
 
 void CxImage::SetTransColor(COLORREF color)

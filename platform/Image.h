@@ -75,6 +75,8 @@ public:
     bool IsOverBudget() const { return m_bOverBudget; }
     /// The decoded pixels that all pictures hold together.
     static std::int64_t GetPixelsHeld();
+    /// How many they may hold, kMaxPicturePixelsHeld unless changed; returns the number before.
+    static std::int64_t SetPixelBudget(std::int64_t pixels);
 
     /// A smoothly scaled copy that is transparent where this picture is; not valid for an impossible size.
     CxImage Resample2(int width, int height) const;

@@ -150,8 +150,8 @@ void CxImage::DrawCached(CDC& dc, const CRect& rect) const
     if (!IsInView(dc, rect))
         return;
     const bool fits = WidthOf(rect) * HeightOf(rect) <= kMaxCachedPixels;
-    if (const CRaster* bitmap = fits ? GetScaledRaster(GetShownRaster(rect.Size()), rect.Size(), m_pCachedBitmap)
-                                     : nullptr)
+    if (const CRaster* bitmap =
+            fits ? GetScaledRaster(GetShownRaster(rect.Size()), rect.Size(), m_pCachedBitmap) : nullptr)
         Stretch(dc, rect, *bitmap);
     else
         Draw2(dc, rect);

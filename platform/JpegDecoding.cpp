@@ -11,7 +11,9 @@ unsigned ChooseJpegScale(CSize full, CSize atLeast)
     unsigned scale = 1;
     for (const unsigned denominator : {2U, 4U, 8U})
     {
-        const auto reduced = [denominator](int side) { return (static_cast<unsigned>(side) + denominator - 1) / denominator; };
+        const auto reduced = [denominator](int side) {
+            return (static_cast<unsigned>(side) + denominator - 1) / denominator;
+        };
         if (atLeast.cx <= 0 || atLeast.cy <= 0 || reduced(full.cx) < static_cast<unsigned>(atLeast.cx) ||
             reduced(full.cy) < static_cast<unsigned>(atLeast.cy))
             break;

@@ -141,6 +141,34 @@ TEST_F(Document, AFullLabelLooksAndSavesTheSameAfterReopening)
     EXPECT_THAT(TakeMessages(), ElementsAre());
 }
 
+TEST_F(Document, PicturesBeyondTheRoomForDecodedPixelsAreLeftOutWithOneMessageAndKeptInTheFile)
+{
+    FillLabel();
+    Run(ID_FILE_SAVE, m_file);
+    const Bytes saved = ReadWholeFile(m_file).value();
+    Doc().NewDocument({}, false);
+    PaintPage();
+
+    const std::int64_t budget = CxImage::SetPixelBudget(CxImage::GetPixelsHeld() + 10);
+    Run(ID_FILE_OPEN, m_file);
+    for (int paint = 0; paint < 3; ++paint)
+    {
+        PaintPage();
+        wxTheApp->ProcessPendingEvents();
+    }
+    EXPECT_TRUE(View().FindObject("Image(1)")->m_pPicture->IsOverBudget());
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("too large to be shown or printed together")));
+    CxImage::SetPixelBudget(budget);
+
+    View().RedrawObject(nullptr, true);
+    PaintPage();
+    EXPECT_FALSE(View().FindObject("Image(1)")->m_pPicture->IsOverBudget());
+    fs::remove(m_file);
+    Run(ID_FILE_SAVE);
+    EXPECT_EQ(ReadWholeFile(m_file), saved);
+    EXPECT_THAT(TakeMessages(), ElementsAre());
+}
+
 TEST_F(Document, Version300IsAJewelCase)
 {
     Doc().NewDocument({.dvd = true}, false);

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include <zlib.h>
+
 namespace
 {
 constexpr auto AppendWords = AppendLittleEndian<std::uint16_t>;
@@ -182,4 +184,49 @@ Bytes CWmfBuilder::Finish()
     AppendWords(file, {m_nObjects, m_nLongestRecord, m_nLongestRecord >> 16, 0});
     file.insert(file.end(), m_records.begin(), m_records.end());
     return file;
+}
+
+namespace
+{
+void AppendBigEndian(Bytes& bytes, std::uint32_t value)
+{
+    for (const int shift : {24, 16, 8, 0})
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void AppendChunk(Bytes& png, std::string_view type, ByteView data)
+{
+    AppendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type.begin(), type.end());
+    png.insert(png.end(), data.begin(), data.end());
+    AppendBigEndian(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, png.size() - start)));
+}
+} // namespace
+
+Bytes MakeOneBitPng(CSize size, int whiteColumns)
+{
+    const std::size_t rowBytes = (size.cx + 7) / 8;
+    Bytes row(1 + rowBytes, 0);
+    for (int x = 0; x < whiteColumns && x < size.cx; ++x)
+        row[1 + x / 8] |= 0x80 >> (x % 8);
+    Bytes raw;
+    raw.reserve(row.size() * size.cy);
+    for (int y = 0; y < size.cy; ++y)
+        raw.insert(raw.end(), row.begin(), row.end());
+    uLongf packedSize = compressBound(raw.size());
+    Bytes packed(packedSize);
+    compress2(packed.data(), &packedSize, raw.data(), raw.size(), Z_BEST_COMPRESSION);
+    packed.resize(packedSize);
+
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    AppendBigEndian(header, size.cx);
+    AppendBigEndian(header, size.cy);
+    // One bit of grey, deflate, no filter method of its own, not interlaced.
+    header.insert(header.end(), {1, 0, 0, 0, 0});
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IEND", {});
+    return png;
 }
