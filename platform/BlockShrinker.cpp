@@ -47,12 +47,21 @@ void CBlockShrinker::AddRow(std::span<const Pixel> row)
 {
     if (m_nTargetRow >= m_target.GetSize().cy || row.size() != static_cast<std::size_t>(m_full.cx))
         return;
-    const auto* channels = reinterpret_cast<const std::uint8_t*>(row.data());
-    for (std::size_t x = 0; x < row.size(); ++x)
+    std::uint32_t* sum = m_sums.data();
+    for (std::size_t start = 0; start < row.size(); start += m_nFactor, sum += kChannels)
     {
-        std::uint32_t* sum = &m_sums[x / m_nFactor * kChannels];
-        for (std::size_t channel = 0; channel < kChannels; ++channel)
-            sum[channel] += *channels++;
+        std::uint32_t blue = 0, green = 0, red = 0, alpha = 0;
+        for (const Pixel pixel : row.subspan(start, std::min<std::size_t>(m_nFactor, row.size() - start)))
+        {
+            blue += pixel & 0xFF;
+            green += pixel >> 8 & 0xFF;
+            red += pixel >> 16 & 0xFF;
+            alpha += pixel >> 24;
+        }
+        sum[0] += blue;
+        sum[1] += green;
+        sum[2] += red;
+        sum[3] += alpha;
     }
     if (++m_nSourceRow % m_nFactor == 0 || m_nSourceRow == m_full.cy)
         FinishRow();
@@ -61,16 +70,18 @@ void CBlockShrinker::AddRow(std::span<const Pixel> row)
 void CBlockShrinker::FinishRow()
 {
     const auto rows = static_cast<std::uint32_t>((m_nSourceRow - 1) % m_nFactor + 1);
-    auto* channels = reinterpret_cast<std::uint8_t*>(m_target.GetRow(m_nTargetRow++).data());
-    for (int x = 0; x < m_target.GetSize().cx; ++x)
+    std::span<Pixel> target = m_target.GetRow(m_nTargetRow++);
+    for (std::size_t x = 0; x < target.size(); ++x)
     {
-        const auto columns = static_cast<std::uint32_t>(std::min(m_nFactor, m_full.cx - x * m_nFactor));
+        const auto columns = static_cast<std::uint32_t>(std::min<std::size_t>(m_nFactor, m_full.cx - x * m_nFactor));
         const std::uint32_t count = columns * rows;
         std::uint32_t* sum = &m_sums[x * kChannels];
+        Pixel mean = 0;
         for (std::size_t channel = 0; channel < kChannels; ++channel)
         {
-            *channels++ = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
+            mean |= (sum[channel] + count / 2) / count << (8 * channel);
             sum[channel] = 0;
         }
+        target[x] = mean;
     }
 }

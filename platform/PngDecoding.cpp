@@ -120,7 +120,11 @@ private:
         for (Pixel& pixel : pixels)
         {
             const auto* channel = reinterpret_cast<const std::uint8_t*>(&pixel);
-            pixel = MakePixel(MakeColor(channel[0], channel[1], channel[2]), channel[3]);
+            const unsigned alpha = channel[3];
+            // Most pixels are opaque, and need no more than their bytes put in order.
+            pixel = alpha == kOpaque
+                        ? Pixel{kOpaque} << 24 | Pixel{channel[0]} << 16 | Pixel{channel[1]} << 8 | channel[2]
+                        : MakePixel(MakeColor(channel[0], channel[1], channel[2]), alpha);
         }
     }
 
