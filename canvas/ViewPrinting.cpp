@@ -9,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/FileDialogs.h"
+#include "platform/Image.h"
 #include "platform/Paper.h"
 #include "platform/PrintJob.h"
 #include "platform/ScopedValue.h"
@@ -275,6 +276,7 @@ bool COrvelleView::PrintSheets(const CPrintRequest& request)
     const std::filesystem::path file = request.destination.toFile ? request.file : MakeSpoolFile();
     const std::string title = m_frame.GetActiveDocument().GetTitle();
     std::string error;
+    const CxImage::CPrintScope decodedOnce;
     bool done = !file.empty() && PrintToPdf(
                                      file, title, sheets,
                                      [&](int index, CDC& dc) { OnPrint(dc, request.sheets.at(index), false); }, error);

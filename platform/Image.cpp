@@ -10,12 +10,19 @@
 #include <wx/image.h>
 
 #include <atomic>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace
 {
 std::atomic<std::int64_t> picturePixelsHeld{0};
 std::atomic<std::int64_t> picturePixelBudget{kMaxPicturePixelsHeld};
+
+std::atomic<std::uint64_t> lastBytesId{0};
+
+using KeptRasters = std::unordered_map<std::uint64_t, std::shared_ptr<const CRaster>>;
+thread_local std::optional<KeptRasters> printedRasters;
 
 std::int64_t GetPixelsLeft()
 {
@@ -131,6 +138,7 @@ std::size_t CxImage::GetSize() const
 void CxImage::SetEncodedData(Bytes bytes)
 {
     m_encoded = std::move(bytes);
+    m_nBytesId = ++lastBytesId;
     m_bDecodePending = !m_pRaster;
     if (!m_pRaster)
     {
@@ -260,8 +268,30 @@ CxImage::SharedRaster CxImage::GetFullVisibleRaster() const
         const CRaster* visible = GetVisibleRaster();
         return visible && visible == m_pRaster.get() ? m_pRaster : visible ? m_pVisible : nullptr;
     }
+    if (printedRasters)
+        if (const auto kept = printedRasters->find(m_nBytesId); kept != printedRasters->end())
+            return kept->second;
     SharedRaster decoded = DecodeHeld();
-    return decoded && m_bTransColorOn ? LeaveOutTransparentColor(*decoded) : decoded;
+    if (!decoded && m_bOverBudget && printedRasters && !printedRasters->empty())
+    {
+        printedRasters->clear();
+        decoded = DecodeHeld();
+    }
+    if (decoded && printedRasters)
+        printedRasters->emplace(m_nBytesId, decoded);
+    return decoded;
+}
+
+CxImage::CPrintScope::CPrintScope() : m_bOutermost(!printedRasters)
+{
+    if (m_bOutermost)
+        printedRasters.emplace();
+}
+
+CxImage::CPrintScope::~CPrintScope()
+{
+    if (m_bOutermost)
+        printedRasters.reset();
 }
 
 const CRaster* CxImage::GetShownRaster(CSize needed) const

@@ -78,6 +78,21 @@ public:
     /// How many they may hold, kMaxPicturePixelsHeld unless changed; returns the number before.
     static std::int64_t SetPixelBudget(std::int64_t pixels);
 
+    /// While one lives, pictures printed on its thread keep the full-size pixels decoded for printing, so that a job of
+    /// several pages and copies decodes each picture once. They are let go with it, or earlier when the room for
+    /// decoded pixels runs out, and then a picture is decoded for each time it is printed.
+    class CPrintScope
+    {
+    public:
+        CPrintScope();
+        ~CPrintScope();
+        CPrintScope(const CPrintScope&) = delete;
+        CPrintScope& operator=(const CPrintScope&) = delete;
+
+    private:
+        bool m_bOutermost = false;
+    };
+
     /// A smoothly scaled copy that is transparent where this picture is; not valid for an impossible size.
     CxImage Resample2(int width, int height) const;
 
@@ -116,6 +131,8 @@ private:
 
     int m_nType = kImageBmp;
     Bytes m_encoded;
+    /// Tells the bytes apart from any others that a picture has had; copies share it.
+    std::uint64_t m_nBytesId = 0;
     COLORREF m_transColor = kWhite;
     bool m_bTransColorOn = false;
 

@@ -180,6 +180,24 @@ TEST(ShownPictures, AJpegIsShownAtAReducedScaleAndPrintedWholeWithoutKeepingIt)
     Print(picture);
     EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150) << "the full size is let go after printing";
     EXPECT_EQ(picture.GetEncodedData().size(), jpeg.size());
+
+    // A job of several pages and copies decodes each picture once.
+    {
+        const CxImage::CPrintScope job;
+        for (int copy = 0; copy < 3; ++copy)
+        {
+            Print(picture);
+            EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150 + 1600 * 1200);
+        }
+        // When the room runs out, what the job keeps is given up first.
+        const std::int64_t budget = CxImage::SetPixelBudget(CxImage::GetPixelsHeld() + 1000);
+        const CxImage other(MakePictureFile(kImageJpeg, {1000, 800}), kImageJpeg);
+        Print(other);
+        EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150 + 1000 * 800);
+        EXPECT_FALSE(other.IsOverBudget());
+        CxImage::SetPixelBudget(budget);
+    }
+    EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150);
 }
 
 TEST(ShownPictures, APictureBeyondTheBudgetIsLeftOutUntilThereIsRoom)
