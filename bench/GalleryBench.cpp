@@ -153,10 +153,17 @@ void ThumbnailsOfPhotos(benchmark::State& state)
     const CGalleryGrid grid;
     const ThumbnailSizer sizer = [&grid](CSize picture) { return grid.GetThumbnailSize(picture); };
     const auto& photos = GetPhotoFolder();
+    std::int64_t pixels = 0;
     for (auto _ : state)
         for (const auto& path : photos)
-            benchmark::DoNotOptimize(MakeThumbnail(path, sizer));
+        {
+            const std::optional<CThumbnail> thumbnail = MakeThumbnail(path, sizer);
+            benchmark::DoNotOptimize(thumbnail);
+            pixels = thumbnail ? std::int64_t{thumbnail->pixels->GetSize().cx} * thumbnail->pixels->GetSize().cy : 0;
+        }
     CountPictures(state);
+    // What the gallery keeps of a photograph: a thousand of them stay within a few tens of megabytes.
+    state.counters["kept_pixels"] = static_cast<double>(pixels);
 }
 
 struct CJpegFailure

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/ImageLimits.h"
 #include "platform/Raster.h"
+#include "platform/Thumbnail.h"
 #include "platform/WxConversions.h"
 #include "tests/frame/FrameFixture.h"
 #include "tests/gallery/OneBitPng.h"
@@ -545,9 +546,12 @@ TEST_F(ImagesBar, AThousandPicturesScrolledThroughKeepOnlyTheThumbnailsAroundThe
 
 TEST_F(ImagesBar, APictureBeyondTheGallerysBudgetOfPixelsIsShownAsFailed)
 {
-    // Fourteen kilobytes that would decode to 120 million pixels; the same kind at a sensible size is shown.
-    const Bytes bomb = MakeOneBitPng({32000, 3750});
-    ASSERT_GE(GetPixelLimit(bomb.size(), kImagePng), std::int64_t{32000} * 3750);
+    // Fourteen kilobytes that would decode to 120 million pixels, which the size of the file alone would let pass; the
+    // same kind at a sensible size is shown.
+    constexpr CSize kBomb{32000, 3750};
+    const Bytes bomb = MakeOneBitPng(kBomb);
+    ASSERT_GE(GetPixelLimit(bomb.size(), kImagePng), std::int64_t{kBomb.cx} * kBomb.cy);
+    ASSERT_GT(std::int64_t{kBomb.cx} * kBomb.cy, kMaxThumbnailSourcePixels);
     const fs::path folder =
         MakeFolder("bombs", {{"bomb.png", bomb}, {"page.png", MakeOneBitPng({2400, 3000})}, {"broken.png", {1, 2, 3}}});
     Start();
