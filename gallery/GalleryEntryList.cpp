@@ -1,5 +1,7 @@
 #include "gallery/GalleryEntryList.h"
 
+#include "platform/Raster.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -37,6 +39,16 @@ std::optional<GalleryEntry> CGalleryEntryList::Get(int index) const
     if (index < 0 || index >= std::ssize(m_arrEntries))
         return std::nullopt;
     return m_arrEntries[index];
+}
+
+std::int64_t CGalleryEntryList::CountThumbnailPixels() const
+{
+    const std::lock_guard lock(m_lock);
+    std::int64_t pixels = 0;
+    for (const GalleryEntry& entry : m_arrEntries)
+        if (entry.thumbnail)
+            pixels += std::int64_t{entry.thumbnail->GetSize().cx} * entry.thumbnail->GetSize().cy;
+    return pixels;
 }
 
 bool CGalleryEntryList::SetThumbnail(int index, std::shared_ptr<const CRaster> thumbnail, CSize picture)

@@ -48,6 +48,8 @@ public:
     int CountPictures() const;
     /// A copy of the entry, or nothing for an index out of range.
     std::optional<GalleryEntry> Get(int index) const;
+    /// The decoded pixels that the thumbnails of all entries hold together.
+    std::int64_t CountThumbnailPixels() const;
 
     /// Stores what the worker made of an entry. False when the entry is gone or already has it.
     bool SetThumbnail(int index, std::shared_ptr<const CRaster> thumbnail, CSize picture);

@@ -20,9 +20,11 @@ constexpr int kPollMilliseconds = 100;
 constexpr int kWheelStep = 55;
 /// Thumbnails are made this far beyond the last entry in view.
 constexpr int kLookAhead = 2;
-// Thumbnails further than the first distance from the entries in view are freed, down to the second.
-constexpr int kTrimDistance = 600;
-constexpr int kTrimMargin = 500;
+constexpr int kTrimDistance = CThumbnailGallery::kTrimDistance;
+constexpr int kTrimMargin = CThumbnailGallery::kTrimMargin;
+
+/// Read and written on the interface thread only; each search thread has its own copy.
+CThumbnailGallery::SearchObserver g_searchObserver;
 
 /// A worker has no window to show a message on: the report waits for the interface thread.
 template <typename Body>
@@ -53,15 +55,19 @@ GalleryEntry MakeEntry(std::string_view name, std::string_view path, std::uint32
     return entry;
 }
 
-void ImageSearchThread(std::filesystem::path folder, std::string mask, bool subfolders)
+void ImageSearchThread(std::filesystem::path folder, std::string mask, bool subfolders,
+                       CThumbnailGallery::SearchObserver observer)
 {
     COrvelleApp& app = GetApp();
     CatchAllInWorker(EError::ImageSearchThread, [&] {
         CImageFinder finder;
         finder.m_bRecurse = subfolders;
         finder.SetStopRequest([&app] { return app.m_bStopSearch.load(); });
-        finder.SetEntrySink([&app](std::string_view name, const std::string& path, std::uint64_t size) {
+        int found = 0;
+        finder.SetEntrySink([&](std::string_view name, const std::string& path, std::uint64_t size) {
             app.m_arrGalleryEntries.Append(MakeEntry(name, path, static_cast<std::uint32_t>(size)));
+            if (observer)
+                observer(++found);
         });
         finder.ClearFolders();
         finder.Scan(folder, mask);
@@ -140,6 +146,11 @@ void ThumbnailThread(CGalleryGrid grid)
 }
 } // namespace
 
+CThumbnailGallery::SearchObserver CThumbnailGallery::SetSearchObserver(SearchObserver observer)
+{
+    return std::exchange(g_searchObserver, std::move(observer));
+}
+
 CThumbnailGallery::CThumbnailGallery(CImagesBar& bar)
     : m_bar(bar), m_grid{GetApp().m_nThumbWidth, GetApp().m_nThumbHeight}, m_timerArrivals(this, IDT_GALLERY_ARRIVALS),
       m_timerRetry(this, IDT_GALLERY_RETRY)
@@ -194,7 +205,7 @@ void CThumbnailGallery::FillImageGallery(const std::filesystem::path& folder, co
         app.m_bStopThumbnails = false;
         app.m_bSearchRunning = true;
         m_timerArrivals.Start(kPollMilliseconds);
-        m_searchThread = std::thread(ImageSearchThread, folder, mask, subfolders);
+        m_searchThread = std::thread(ImageSearchThread, folder, mask, subfolders, g_searchObserver);
     });
 }
 

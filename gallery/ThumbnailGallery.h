@@ -6,6 +6,7 @@
 #include <wx/window.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +21,16 @@ class CImageThumbButton;
 class CThumbnailGallery : public wxWindow
 {
 public:
+    // Thumbnails of entries further than the first distance from those in view are freed, down to the second, so that
+    // a folder of thousands of pictures holds only the thumbnails around the view.
+    static constexpr int kTrimDistance = 600;
+    static constexpr int kTrimMargin = 500;
+
+    /// Told on the search thread of each picture found, with the number found so far. A search takes the observer set
+    /// when it starts. Returns the observer before.
+    using SearchObserver = std::function<void(int found)>;
+    static SearchObserver SetSearchObserver(SearchObserver observer);
+
     explicit CThumbnailGallery(CImagesBar& bar);
     ~CThumbnailGallery() override;
 

@@ -24,6 +24,9 @@ test_packages=(
     # Cross-checks the disc id
     libdiscid-dev
 
+    # The reference thumbnailer that the gallery's speed is measured against
+    libvips-dev
+
     # Reads printed pages back; runs a print server of the tests' own
     poppler-utils cups-daemon cups-client
 

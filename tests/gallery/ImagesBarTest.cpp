@@ -8,8 +8,12 @@
 #include "gallery/PictureMasks.h"
 #include "gallery/ThumbnailGallery.h"
 #include "platform/Files.h"
+#include "platform/ImageLimits.h"
+#include "platform/Raster.h"
+#include "platform/Thumbnail.h"
 #include "platform/WxConversions.h"
 #include "tests/frame/FrameFixture.h"
+#include "tests/gallery/OneBitPng.h"
 #include "tests/support/PictureFixtures.h"
 
 #include <wx/choice.h>
@@ -17,6 +21,9 @@
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
 #include <wx/timer.h>
+
+#include <atomic>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -70,6 +77,24 @@ protected:
             names.push_back(GetApp().m_arrGalleryEntries.Get(i)->name);
         std::ranges::sort(names);
         return names;
+    }
+
+    /// Pictures in PNG, whose thumbnails have exactly the colours of their quarters.
+    static std::vector<std::pair<std::string, Bytes>> ManyPngs(int count)
+    {
+        const Bytes picture = MakePictureFile(kImagePng, {120, 90});
+        std::vector<std::pair<std::string, Bytes>> files;
+        for (int i = 0; i < count; ++i)
+            files.emplace_back("p" + std::to_string(10000 + i) + ".png", picture);
+        return files;
+    }
+
+    /// The thumbnail of a picture from ManyPngs shows its quarters on the screen, in the cell's square.
+    static bool ShowsQuarters(const CImageThumbButton& cell)
+    {
+        const wxImage square = CaptureScreen({cell.GetScreenPosition(), wxSize(110, 110)});
+        // 110 x 82, centred from top to bottom.
+        return ColorAt(square, {20, 30}) == kQuarterColors[0] && ColorAt(square, {90, 80}) == kQuarterColors[3];
     }
 
     /// GIF files are decoded by a program of their own, which takes long enough to be seen at work.
@@ -403,4 +428,144 @@ TEST_F(ImagesBar, CellsShowTheirThumbnailCentredAndTheNameBelowIt)
         else
             EXPECT_LT(leftmostInk(text), 3);
     }
+}
+
+namespace
+{
+/// Sets the gallery's search observer for one test.
+class CSearchObserverScope
+{
+public:
+    explicit CSearchObserverScope(CThumbnailGallery::SearchObserver observer)
+        : m_before(CThumbnailGallery::SetSearchObserver(std::move(observer)))
+    {
+    }
+    ~CSearchObserverScope() { CThumbnailGallery::SetSearchObserver(std::move(m_before)); }
+    CSearchObserverScope(const CSearchObserverScope&) = delete;
+    CSearchObserverScope& operator=(const CSearchObserverScope&) = delete;
+
+private:
+    CThumbnailGallery::SearchObserver m_before;
+};
+} // namespace
+
+TEST_F(ImagesBar, TheFirstThumbnailsAreOnScreenWhileTheSearchStillRuns)
+{
+    constexpr int kPictures = 80, kHeldAt = 30;
+    const fs::path folder = MakeFolder("large", ManyPngs(kPictures));
+    // The scan stops at a picture, as on a slow disc, until the test lets it go on. The flag outlives the test's
+    // body, since the scan may still wait when an assertion ends it: the teardown's stop request ends the wait.
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    const CSearchObserverScope observer([release](int found) {
+        while (found == kHeldAt && !*release && !GetApp().m_bStopSearch)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    Start();
+    Gallery().FillImageGallery(folder, "*.png", false);
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto cells = Gallery().GetPlacedCells();
+        return !cells.empty() && ShowsQuarters(*cells.front());
+    }));
+    EXPECT_TRUE(GetApp().m_bSearchRunning);
+    EXPECT_EQ(GetApp().m_arrGalleryEntries.GetCount(), kHeldAt);
+    EXPECT_EQ(Bar().GetLabel(), wxString::Format("Images (%d)", kHeldAt));
+
+    *release = true;
+    EXPECT_TRUE(PumpUntil([&] { return Bar().GetLabel() == wxString::Format("Images (%d)", kPictures); }));
+    EXPECT_TRUE(WaitUntilShown());
+}
+
+TEST_F(ImagesBar, AThousandPicturesScrolledThroughKeepOnlyTheThumbnailsAroundTheView)
+{
+    constexpr int kPictures = 1000;
+    const fs::path folder = MakeFolder("thousand", ManyPngs(kPictures));
+    Start();
+    Gallery().FillImageGallery(folder, "*.png", false);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == wxString::Format("Images (%d)", kPictures); }));
+    ASSERT_TRUE(WaitUntilShown());
+
+    const CGalleryEntryList& entries = GetApp().m_arrGalleryEntries;
+    const int side = Gallery().GetGrid().thumbSide;
+    std::int64_t mostPixels = 0;
+    // Every cell in view has its thumbnail, and no entry further from the view than the gallery keeps has one.
+    const auto expectThumbnailsAroundView = [&] {
+        const int first = GetApp().m_nFirstVisibleEntry, last = GetApp().m_nLastVisibleEntry;
+        std::int64_t pixels = 0;
+        for (int i = 0; i < entries.GetCount(); ++i)
+        {
+            const GalleryEntry entry = *entries.Get(i);
+            if (i >= first && i <= last)
+            {
+                EXPECT_TRUE(entry.HasThumbnail()) << i;
+            }
+            if (!entry.HasThumbnail())
+                continue;
+            pixels += std::int64_t{entry.thumbnail->GetSize().cx} * entry.thumbnail->GetSize().cy;
+            if (i < first - CThumbnailGallery::kTrimDistance || i > last + CThumbnailGallery::kTrimDistance)
+            {
+                ADD_FAILURE() << "entry " << i << " holds its thumbnail with " << first << " to " << last << " in view";
+                return;
+            }
+        }
+        EXPECT_EQ(entries.CountThumbnailPixels(), pixels);
+        const int nearView = std::min(last + CThumbnailGallery::kTrimDistance, entries.GetCount() - 1) -
+                             std::max(first - CThumbnailGallery::kTrimDistance, 0) + 1;
+        EXPECT_LE(pixels, std::int64_t{nearView} * side * side);
+        mostPixels = std::max(mostPixels, pixels);
+    };
+
+    wxScrollBar& scrollBar = Bar().GetScrollBar();
+    const auto scroll = [&](wxEventType type, int position) {
+        // Dragging the thumb moves the scroll bar before it reports the move.
+        if (type == wxEVT_SCROLL_THUMBTRACK)
+            scrollBar.SetThumbPosition(position);
+        wxScrollEvent event(type, scrollBar.GetId(), position, wxVERTICAL);
+        event.SetEventObject(&scrollBar);
+        scrollBar.ProcessWindowEvent(event);
+        ASSERT_TRUE(WaitUntilShown());
+        expectThumbnailsAroundView();
+    };
+    int pages = 0;
+    while (GetApp().m_nLastVisibleEntry < entries.GetCount() - 1 && !HasFailure())
+    {
+        scroll(wxEVT_SCROLL_PAGEDOWN, 0);
+        ASSERT_LT(++pages, kPictures);
+    }
+    const CGalleryGrid::Range atTheEnd{GetApp().m_nFirstVisibleEntry, GetApp().m_nLastVisibleEntry};
+    EXPECT_FALSE(entries.Get(0)->HasThumbnail());
+    EXPECT_TRUE(entries.Get(atTheEnd.first - CThumbnailGallery::kTrimMargin)->HasThumbnail());
+
+    // Back at the top, the thumbnails at the end are made again when they come into view.
+    scroll(wxEVT_SCROLL_THUMBTRACK, 0);
+    EXPECT_EQ(GetApp().m_nFirstVisibleEntry, 0);
+    EXPECT_FALSE(entries.Get(atTheEnd.last)->HasThumbnail());
+    EXPECT_TRUE(PumpUntil([&] { return ShowsQuarters(*Gallery().GetPlacedCells().front()); }));
+    // Every picture was in view once, yet the thumbnails held at any time stayed well below those of the whole folder.
+    EXPECT_LT(mostPixels, std::int64_t{kPictures} * 110 * 82 * 2 / 3);
+}
+
+TEST_F(ImagesBar, APictureBeyondTheGallerysBudgetOfPixelsIsShownAsFailed)
+{
+    // Fourteen kilobytes that would decode to 120 million pixels, which the size of the file alone would let pass; the
+    // same kind at a sensible size is shown.
+    constexpr CSize kBomb{32000, 3750};
+    const Bytes bomb = MakeOneBitPng(kBomb);
+    ASSERT_GE(GetPixelLimit(bomb.size(), kImagePng), std::int64_t{kBomb.cx} * kBomb.cy);
+    ASSERT_GT(std::int64_t{kBomb.cx} * kBomb.cy, kMaxThumbnailSourcePixels);
+    const fs::path folder =
+        MakeFolder("bombs", {{"bomb.png", bomb}, {"page.png", MakeOneBitPng({2400, 3000})}, {"broken.png", {1, 2, 3}}});
+    Start();
+    Gallery().FillImageGallery(folder, "*.png", false);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLabel() == "Images (3)"; }));
+    ASSERT_TRUE(WaitUntilShown());
+    for (const auto& [name, failed] : {std::pair{"bomb.png", true}, {"broken.png", true}, {"page.png", false}})
+    {
+        const CImageThumbButton& cell = *FindCell(name);
+        const GalleryEntry entry = *GetApp().m_arrGalleryEntries.Get(cell.GetEntry());
+        EXPECT_EQ(entry.failed, failed) << name;
+        EXPECT_EQ(entry.HasThumbnail(), !failed) << name;
+        EXPECT_FALSE(cell.IsWaiting()) << name;
+        EXPECT_EQ(cell.GetTipText().empty(), failed) << name;
+    }
+    EXPECT_LE(GetApp().m_arrGalleryEntries.CountThumbnailPixels(), 2 * 110 * 110);
 }
