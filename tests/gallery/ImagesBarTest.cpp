@@ -13,7 +13,6 @@
 #include "platform/Thumbnail.h"
 #include "platform/WxConversions.h"
 #include "tests/frame/FrameFixture.h"
-#include "tests/gallery/OneBitPng.h"
 #include "tests/support/PictureFixtures.h"
 
 #include <wx/choice.h>

@@ -4,7 +4,6 @@
 #include "platform/ImageCodecs.h"
 #include "platform/Raster.h"
 #include "platform/Strings.h"
-#include "tests/gallery/OneBitPng.h"
 #include "tests/support/PictureFixtures.h"
 
 #include <gmock/gmock.h>

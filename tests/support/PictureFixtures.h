@@ -17,7 +17,7 @@ Bytes MakePictureFile(int format, CSize size);
 
 /// A black and white PNG file of one bit a pixel, white on the left `whiteColumns` and black on the rest, which is
 /// tiny however large it says it is.
-Bytes MakeOneBitPng(CSize size, int whiteColumns);
+Bytes MakeOneBitPng(CSize size, int whiteColumns = 0);
 
 /// The same picture as an enhanced metafile, with a small text at the top left.
 Bytes MakeEmfFile(CSize size, std::string_view text = {});
