@@ -276,6 +276,7 @@ enum class EError
     ColorBarButtonUp = 834,
     ColorBarCustom = 835,
     ShowSelectionColor = 836,
+    ColorBarResize = 837,
     ClearSelectionIndicator = 936,
     RefreshColorDialog = 937,
     ColorDlgButtonDown = 620,

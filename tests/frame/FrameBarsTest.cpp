@@ -366,3 +366,4 @@ TEST_F(FrameBars, AClickOnTheCloseAreaHidesTheImagesBarButNotABarCalledView)
     Choose(ID_TOGGLE_IMAGES_BAR);
     EXPECT_TRUE(images.IsShownOnScreen());
 }
+
