@@ -47,7 +47,11 @@ CColorBar::CColorBar(CMainFrame& frame) : CTiledBar(frame, IDW_COLOR_BAR, {kBarS
     Bind(wxEVT_LEFT_UP, &CColorBar::OnLButtonUp, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        CatchAll(EError::ColorBarResize, [&] { FitPalette(); });
+        CatchAll(EError::ColorBarResize, [&] {
+            if (m_bNoMatchFrame)
+                m_rcIndicator = FromWx(GetClientRect());
+            FitPalette();
+        });
     });
     // The square goes when the pointer leaves the bar, however quickly.
     Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) {

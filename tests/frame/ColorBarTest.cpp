@@ -331,6 +331,16 @@ TEST_F(ColorBar, InANarrowWindowEverySwatchAndTheCustomButtonStayInReach)
             EXPECT_TRUE(Bar().GetSelectionIndicator().Contains(FromWx(middle))) << column << "," << row;
         }
 
+        // A colour that the palette does not have frames the bar where it is seen.
+        cover.m_arrColors = {MakeColor(1, 2, 3)};
+        Bar().ShowSelectionColor(&cover);
+        Frame().SetSize(size + wxSize(10, 0));
+        ASSERT_TRUE(PumpUntil([&] { return Bar().GetClientSize().x > shown.width; }));
+        EXPECT_EQ(Bar().GetSelectionIndicator(), FromWx(Bar().GetClientRect()));
+        Frame().SetSize(size);
+        ASSERT_TRUE(PumpUntil([&] { return Bar().GetClientSize().x == shown.width; }));
+        EXPECT_EQ(Bar().GetSelectionIndicator(), FromWx(Bar().GetClientRect()));
+
         m_user.ClickOn(custom);
         EXPECT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
         dialog.Hide();
