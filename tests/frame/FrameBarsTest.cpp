@@ -366,4 +366,3 @@ TEST_F(FrameBars, AClickOnTheCloseAreaHidesTheImagesBarButNotABarCalledView)
     Choose(ID_TOGGLE_IMAGES_BAR);
     EXPECT_TRUE(images.IsShownOnScreen());
 }
-
