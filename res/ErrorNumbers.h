@@ -253,6 +253,7 @@ enum class EError
     PropertiesMargin = 853,
     PropertiesDiscPosition = 854,
     FitButton = 855,
+    PropertiesResize = 856,
     PropertiesPaint = 389,
     FontNameKey = 602,
     ApplyFace = 603,
