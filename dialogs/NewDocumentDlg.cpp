@@ -4,6 +4,7 @@
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/ScopedValue.h"
+#include "platform/Screen.h"
 #include "res/IconIndices.h"
 
 #include <wx/checkbox.h>
@@ -33,6 +34,8 @@ CNewDocumentDlg::CNewDocumentDlg(CMainFrame& frame)
     : CSkinDialog(&frame, " New Document", DialogUnits(165, 161)), m_frame(frame)
 {
     CatchAll(EError::NewDocumentInit, [this] { OnInitDialog(); });
+    // On a first start it goes up along with the main window, whose maximising brings much work with it.
+    PaintWhenMapped(*this);
 }
 
 int CNewDocumentDlg::DoModal()

@@ -21,9 +21,10 @@ namespace
 constexpr CSize kBarSize{798, 25};
 constexpr int kCustomButtonGap = 8;
 constexpr int kCustomButtonWidth = 48;
-/// The rows of the palette picture at which the swatches of its two rows are looked up.
-constexpr int kUpperRowY = 5;
-constexpr int kLowerRowY = 14;
+constexpr int kPaletteTop = 3;
+constexpr int kFullCellSize = 9;
+/// The swatches of a narrow window's bar are no smaller than this, which still fits the smallest main window.
+constexpr int kSmallestCellSize = 4;
 
 COLORREF Inverted(COLORREF color)
 {
@@ -44,6 +45,14 @@ CColorBar::CColorBar(CMainFrame& frame) : CTiledBar(frame, IDW_COLOR_BAR, {kBarS
     Bind(wxEVT_MOTION, &CColorBar::OnMouseMove, this);
     Bind(wxEVT_LEFT_DOWN, &CColorBar::OnLButtonDown, this);
     Bind(wxEVT_LEFT_UP, &CColorBar::OnLButtonUp, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CatchAll(EError::ColorBarResize, [&] {
+            if (m_bNoMatchFrame)
+                m_rcIndicator = FromWx(GetClientRect());
+            FitPalette();
+        });
+    });
     // The square goes when the pointer leaves the bar, however quickly.
     Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) {
         m_bButtonDown = false;
@@ -61,23 +70,81 @@ CColorBar::~CColorBar()
 void CColorBar::LoadPalette()
 {
     CatchAll(EError::ColorBarLoad, [&] {
-        m_palette = LoadImageResource(IDB_PALETTE);
-        if (!m_palette.IsOk())
+        m_fullPalette = LoadImageResource(IDB_PALETTE);
+        if (!m_fullPalette.IsOk())
             return;
-        m_bmpPalette = wxBitmap(m_palette);
-        m_nCellSize = 9;
-        const int width = m_palette.GetWidth();
-        const int height = m_palette.GetHeight();
-        m_rcPalette = {m_nLeftMargin, m_nTopMargin, m_nLeftMargin + width, m_nTopMargin + height};
         if (!m_pCustomButton)
         {
-            m_pCustomButton = new COwnerButton(this, "Custom",
-                                               {width + kCustomButtonGap, m_nTopMargin,
-                                                width + kCustomButtonGap + kCustomButtonWidth, height + m_nTopMargin});
+            m_pCustomButton = new COwnerButton(this, "Custom");
             m_pCustomButton->SetTooltipText("Open the custom color dialog box.");
             m_pCustomButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCustom(); });
         }
+        m_nCellSize = 0;
+        FitPalette();
     });
+}
+
+void CColorBar::FitPalette()
+{
+    if (!m_fullPalette.IsOk())
+        return;
+    const int fullWidth = m_fullPalette.GetWidth();
+    const int fullHeight = m_fullPalette.GetHeight();
+    const int columns = (fullWidth - 1) / kFullCellSize;
+    const int rows = (fullHeight - 1) / kFullCellSize;
+    // Besides its swatches the bar holds its margins and the Custom button, whatever their size.
+    const int fixedWidth = kBarSize.cx - (columns * kFullCellSize + 1);
+    const int fitting = columns > 0 ? (GetClientSize().x - fixedWidth - 1) / columns : kFullCellSize;
+    const int cell = std::clamp(fitting, kSmallestCellSize, kFullCellSize);
+    if (cell == m_nCellSize)
+        return;
+
+    m_nCellSize = cell;
+    if (cell == kFullCellSize)
+        m_palette = m_fullPalette;
+    else
+    {
+        m_palette = wxImage(columns * cell + 1, rows * cell + 1);
+        const auto fill = [&](wxRect area, wxPoint from) {
+            m_palette.SetRGB(area, m_fullPalette.GetRed(from.x, from.y), m_fullPalette.GetGreen(from.x, from.y),
+                             m_fullPalette.GetBlue(from.x, from.y));
+        };
+        fill({{0, 0}, m_palette.GetSize()}, {0, 0});
+        for (int column = 0; column < columns; ++column)
+            for (int row = 0; row < rows; ++row)
+                fill({column * cell + 1, row * cell + 1, cell - 1, cell - 1},
+                     {column * kFullCellSize + kFullCellSize / 2 + 1, row * kFullCellSize + kFullCellSize / 2 + 1});
+    }
+    m_bmpPalette = wxBitmap(m_palette);
+
+    const int width = m_palette.GetWidth();
+    const int height = m_palette.GetHeight();
+    // Smaller swatches stay in the middle of the bar's height.
+    m_nTopMargin = kPaletteTop + (fullHeight - height) / 2;
+    m_rcPalette = {m_nLeftMargin, m_nTopMargin, m_nLeftMargin + width, m_nTopMargin + height};
+    const int customLeft = width + kCustomButtonGap;
+    m_pCustomButton->SetSize(customLeft, kPaletteTop, kCustomButtonWidth, fullHeight);
+
+    m_rcHover = {};
+    if (!m_rcIndicator.IsEmpty() && !m_bNoMatchFrame)
+        m_rcIndicator = FindSwatch(m_crSelection);
+    Refresh(false);
+}
+
+CRect CColorBar::FindSwatch(COLORREF color) const
+{
+    // The middle of a swatch, inside its frame of one pixel.
+    const int middle = (m_nCellSize + 1) / 2;
+    const CPoint origin = m_rcPalette.TopLeft();
+    for (int x = middle; x < m_rcPalette.Width(); x += m_nCellSize)
+    {
+        const int left = x - middle;
+        if (GetPaletteColor(origin + CPoint{x, middle}) == color)
+            return CRect{left, 0, left + m_nCellSize + 1, m_nCellSize + 1}.Moved(origin);
+        if (GetPaletteColor(origin + CPoint{x, m_nCellSize + middle}) == color)
+            return CRect{left, m_nCellSize, left + m_nCellSize + 1, 2 * m_nCellSize + 1}.Moved(origin);
+    }
+    return {};
 }
 
 CCustomColorDlg& CColorBar::GetColorDialog()
@@ -243,16 +310,7 @@ void CColorBar::ShowSelectionColor(const CRichChild* object)
 
         if (uniform)
         {
-            for (int x = kUpperRowY; x < m_rcPalette.Width(); x += m_nCellSize)
-            {
-                const CPoint origin = m_rcPalette.TopLeft();
-                if (GetPaletteColor(origin + CPoint{x, kUpperRowY}) == color)
-                    m_rcIndicator = CRect{x - 5, 0, x + 5, 10}.Moved(origin);
-                else if (GetPaletteColor(origin + CPoint{x, kLowerRowY}) == color)
-                    m_rcIndicator = CRect{x - 5, 9, x + 5, 19}.Moved(origin);
-                if (!m_rcIndicator.IsEmpty())
-                    break;
-            }
+            m_rcIndicator = FindSwatch(color);
             if (m_rcIndicator.IsEmpty())
             {
                 m_rcIndicator = FromWx(GetClientRect());

@@ -70,4 +70,12 @@ private:
     CRect m_rcIndicator;
     /// The colour of the selection, which the custom colour window takes when it is made.
     COLORREF m_crSelection = kWhite;
+
+    // A bar narrower than its full width (ColorBar.cpp)
+    /// The swatches shrink so that every one of them and the Custom button stay inside the bar.
+    void FitPalette();
+    /// Around the swatch of that colour; empty when the palette does not have it.
+    CRect FindSwatch(COLORREF color) const;
+    /// The palette picture with swatches of the full size, from which smaller ones are drawn.
+    wxImage m_fullPalette;
 };

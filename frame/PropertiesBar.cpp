@@ -25,6 +25,9 @@ constexpr int kButtonHeight = 24;
 constexpr int kMenuArrowRoom = 47;
 constexpr int kButtonRoom = 33;
 constexpr int kFitGap = 8;
+constexpr int kFontNameWidth = 150;
+/// Still wide enough for the start of a face's name.
+constexpr int kNarrowestFontName = 90;
 constexpr int kSingleDiscSheetHeight = 5500;
 constexpr char kTextPrefix[] = "Text";
 
@@ -113,6 +116,10 @@ CPropertiesBar::CPropertiesBar(CMainFrame& frame)
         }
     });
     Bind(EVT_BUTTON_MENU_COMMAND, &CPropertiesBar::OnMenuCommand, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CatchAll(EError::PropertiesResize, [&] { FitTextRow(); });
+    });
     CreateControls();
 }
 
@@ -158,7 +165,7 @@ void CPropertiesBar::CreateControls()
 
         const auto done = [this] { m_frame.GetActiveView().SetFocus(); };
         m_pFontName = new CFontNameCombo(
-            this, {0, 2, 150, 22},
+            this, {0, 2, kFontNameWidth, 22},
             [this](const std::string& face) {
                 InUndoStep(EError::ApplyFace, [&] {
                     COrvelleView& view = m_frame.GetActiveView();
@@ -426,7 +433,7 @@ void CPropertiesBar::ShowTextControls(const CRichChild& text, bool& changed)
 
     if (changed)
     {
-        std::vector<CEntry> entries{{ID_FONT_NAME, 150},
+        std::vector<CEntry> entries{{ID_FONT_NAME, kFontNameWidth},
                                     {0, kSeparatorWidth},
                                     {ID_FONT_SIZE, 102},
                                     {0, kSeparatorWidth},
@@ -516,6 +523,35 @@ void CPropertiesBar::SetLayout(std::vector<CEntry> entries)
     const wxSize size{std::max(width, kPlainButtonWidth), kBarSize.cy};
     SetMinSize(size);
     SetSize(size);
+    FitTextRow();
+}
+
+void CPropertiesBar::FitTextRow()
+{
+    const auto name = std::ranges::find(m_arrEntries, int{ID_FONT_NAME}, &CEntry::id);
+    if (name == m_arrEntries.end() || !m_pFontName)
+        return;
+    const int shortfall = GetMinSize().x - GetClientSize().x;
+    const int width = std::clamp(kFontNameWidth - shortfall, kNarrowestFontName, kFontNameWidth);
+    // The controls may still stand where a narrower bar had them.
+    if (name->width == width && m_pFontName->GetSize().x == width)
+        return;
+    name->width = width;
+
+    const std::pair<int, wxWindow*> controls[] = {{ID_FONT_NAME, m_pFontName},
+                                                  {ID_FONT_SIZE, m_pFontSize},
+                                                  {ID_ANGLE_MENU, m_pAngle},
+                                                  {ID_WRAP_MENU, m_pWrap},
+                                                  {ID_LINKING_MENU, m_pLinking},
+                                                  {ID_TRACK_NUMBERS_MENU, m_pTrackNumbers},
+                                                  {ID_TRACK_LAYOUT_MENU, m_pTrackLayout}};
+    for (std::size_t i = 0; i < m_arrEntries.size(); ++i)
+        for (const auto& [id, control] : controls)
+            if (m_arrEntries[i].id == id && control)
+                control->Move(GetEntryLeft(i), control->GetPosition().y);
+    m_pFontName->SetSize(width, m_pFontName->GetSize().y);
+    m_nHotEntry = -1;
+    Refresh(false);
 }
 
 int CPropertiesBar::GetEntryLeft(std::size_t index) const

@@ -97,6 +97,11 @@ private:
     bool m_bBold = false;
     bool m_bItalic = false;
     bool m_bUnderline = false;
+
+    // A bar narrower than its row (PropertiesBar.cpp)
+    /// The font name box gives up width, and the controls after it move along, so that a text's row fits a bar that
+    /// a narrow window has made shorter than the row.
+    void FitTextRow();
 };
 
 /// The main window's Properties toolbar; null while there is none.

@@ -58,6 +58,16 @@ void WaitUntilOnScreen(const wxWindow& window)
     g_signal_handler_disconnect(widget, handler);
 }
 
+void PaintWhenMapped(wxWindow& window)
+{
+    const auto onMap = +[](GtkWidget*, GdkEvent*, wxWindow* mapped) -> gboolean {
+        mapped->Refresh(false);
+        mapped->Update();
+        return FALSE;
+    };
+    g_signal_connect(window.GetHandle(), "map-event", G_CALLBACK(onMap), &window);
+}
+
 void PreferX11()
 {
     gdk_set_allowed_backends("x11,*");

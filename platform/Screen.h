@@ -25,6 +25,11 @@ void WaitForDesktop(const std::function<bool()>& condition, std::chrono::millise
 /// waits until such a window has its place on the screen.
 void WaitUntilOnScreen(const wxWindow& window);
 
+/// Paints the window as soon as the desktop has mapped it. The toolkit would paint it only once every event waiting
+/// has been handled, and a busy program, such as one that lays out its main window anew for the size that the window
+/// manager gives it, would leave it an empty square for that long.
+void PaintWhenMapped(wxWindow& window);
+
 /// Has the toolkit use X11 where it can, on a Wayland desktop through XWayland: only there can a program place its
 /// windows and give them a shape. To be called before the toolkit starts.
 void PreferX11();

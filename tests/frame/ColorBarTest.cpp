@@ -4,7 +4,9 @@
 #include "app/SettingNames.h"
 #include "controls/CustomColorDlg.h"
 #include "frame/ColorBar.h"
+#include "platform/Resources.h"
 #include "platform/WxConversions.h"
+#include "res/ResourceIds.h"
 #include "tests/support/SampleLabel.h"
 
 #include <wx/display.h>
@@ -278,4 +280,74 @@ TEST_F(ColorBar, CancelGivesATextOfSeveralColoursAllOfThemBack)
 
     ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
     EXPECT_FALSE(text.m_arrColors[8]) << "Undo takes the Cancel back to the colour picked";
+}
+
+TEST_F(ColorBar, InANarrowWindowEverySwatchAndTheCustomButtonStayInReach)
+{
+    CRichChild& cover = FrontCover();
+    View().SelectObjectByName(cover.m_strName);
+    wxWindow& custom = *wxWindow::FindWindowByLabel("Custom", &Bar());
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    const wxImage full = LoadImageResource(IDB_PALETTE);
+    const auto expectFullLayout = [&] {
+        EXPECT_EQ(Bar().GetSize(), wxSize(798, 25));
+        EXPECT_EQ(Bar().GetPaletteRect(), (CRect{5, 3, 744, 22}));
+        EXPECT_EQ(custom.GetRect(), wxRect(747, 3, 48, 19));
+    };
+    expectFullLayout();
+
+    const struct
+    {
+        int column;
+        int row;
+    } swatches[] = {{81, 1}, {0, 0}, {60, 0}};
+    for (const wxSize size : {wxSize(800, 600), wxSize(640, 480), wxSize(400, 300)})
+    {
+        SCOPED_TRACE(size.x);
+        Frame().SetSize(size);
+        ASSERT_TRUE(PumpUntil([&] { return Frame().GetSize() == size; }));
+        PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        const wxRect shown =
+            wxRect(Bar().GetClientSize())
+                .Intersect(wxRect(Bar().ScreenToClient(Frame().ClientToScreen({0, 0})), Frame().GetClientSize()));
+        const wxRect palette = ToWx(Bar().GetPaletteRect());
+        EXPECT_TRUE(shown.Contains(custom.GetRect()));
+        EXPECT_TRUE(shown.Contains(palette));
+        EXPECT_LT(palette.GetRight(), custom.GetPosition().x);
+
+        // A click in the middle of a swatch gives the colour that the palette has there.
+        const int cell = (palette.width - 1) / 82;
+        for (const auto& [column, row] : swatches)
+        {
+            const wxPoint middle = palette.GetTopLeft() + wxPoint(column * cell + cell / 2, row * cell + cell / 2);
+            m_user.MouseMove(Bar().ClientToScreen(middle) - wxPoint(0, 1));
+            m_user.MouseMove(Bar().ClientToScreen(middle));
+            ASSERT_TRUE(PumpUntil([&] { return Bar().GetHoverCell().Contains(FromWx(middle)); }));
+            m_user.MouseClick();
+            const wxPoint at(column * 9 + 5, row * 9 + 5);
+            const COLORREF color =
+                MakeColor(full.GetRed(at.x, at.y), full.GetGreen(at.x, at.y), full.GetBlue(at.x, at.y));
+            EXPECT_TRUE(PumpUntil([&] { return cover.GetFillColor() == color; })) << column << "," << row;
+            EXPECT_TRUE(Bar().GetSelectionIndicator().Contains(FromWx(middle))) << column << "," << row;
+        }
+
+        // A colour that the palette does not have frames the bar where it is seen.
+        cover.m_arrColors = {MakeColor(1, 2, 3)};
+        Bar().ShowSelectionColor(&cover);
+        Frame().SetSize(size + wxSize(10, 0));
+        ASSERT_TRUE(PumpUntil([&] { return Bar().GetClientSize().x > shown.width; }));
+        EXPECT_EQ(Bar().GetSelectionIndicator(), FromWx(Bar().GetClientRect()));
+        Frame().SetSize(size);
+        ASSERT_TRUE(PumpUntil([&] { return Bar().GetClientSize().x == shown.width; }));
+        EXPECT_EQ(Bar().GetSelectionIndicator(), FromWx(Bar().GetClientRect()));
+
+        m_user.ClickOn(custom);
+        EXPECT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+        dialog.Hide();
+        m_user.MouseMove(0, 0);
+    }
+
+    Frame().SetSize(1080, 824);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetSize().x == 798; }));
+    expectFullLayout();
 }

@@ -240,3 +240,60 @@ TEST_F(PropertiesBar, TheDuplicateDiscTipIsShownOnceAndCanBeTurnedOff)
     EXPECT_TRUE(Settings().QueryString(Setting::DoubleDiscTipOff).has_value() ||
                 Settings().QueryNumber(Setting::DoubleDiscTipOff).has_value());
 }
+
+TEST_F(PropertiesBar, ANarrowWindowKeepsEveryControlOfATrackListsRowInReach)
+{
+    Select(AddLinkedText(View(), "Track List(1)", Side::Front, {100, 1300, 2000, 3000}));
+    ASSERT_TRUE(PumpUntil([&] { return Bar().m_pTrackLayout->IsShownOnScreen(); }));
+    const auto controls = [&] {
+        std::vector<wxRect> shown;
+        for (const wxWindow* child : Bar().GetChildren())
+            if (child->IsShown())
+                shown.push_back(child->GetRect());
+        std::ranges::sort(shown, {}, &wxRect::x);
+        return shown;
+    };
+    const std::vector<wxRect> full = controls();
+    EXPECT_EQ(full.front(), wxRect(0, 2, 150, 22));
+    EXPECT_EQ(full.back().x, 628);
+
+    for (const wxSize size : {wxSize(640, 480), wxSize(1080, 824)})
+    {
+        SCOPED_TRACE(size.x);
+        Frame().SetSize(size);
+        ASSERT_TRUE(PumpUntil([&] { return Frame().GetSize() == size; }));
+        PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        const wxRect bar(Bar().GetClientSize());
+        ASSERT_TRUE(wxRect(Frame().GetClientSize()).Contains(Bar().GetRect()));
+        const std::vector<wxRect> shown = controls();
+        ASSERT_EQ(shown.size(), full.size());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+        {
+            EXPECT_TRUE(bar.Contains(shown[i])) << shown[i].x << "+" << shown[i].width << " in " << bar.width;
+            if (i > 0)
+            {
+                EXPECT_LE(shown[i - 1].GetRight(), shown[i].x);
+            }
+        }
+        // The format buttons are drawn and hit where their places are.
+        for (std::size_t i = 0; i < Bar().GetLayout().size(); ++i)
+            if (const CPropertiesBar::CEntry& entry = Bar().GetLayout()[i]; entry.image >= 0)
+            {
+                EXPECT_LE(Bar().GetEntryLeft(i) + entry.width, bar.width);
+            }
+        if (size.x > 1000)
+        {
+            EXPECT_EQ(shown, full);
+        }
+    }
+
+    // Bold is still where the bar draws it.
+    Frame().SetSize(640, 480);
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetLayout().front().width < 150; }));
+    const auto bold = std::ranges::find(Bar().GetLayout(), int{ID_BOLD}, &CPropertiesBar::CEntry::id);
+    const int left = Bar().GetEntryLeft(static_cast<std::size_t>(bold - Bar().GetLayout().begin()));
+    const std::size_t steps = View().m_arrUndo.size();
+    m_user.MouseMove(Bar().ClientToScreen({left + bold->width / 2, 12}));
+    m_user.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() == steps + 1; }));
+}

@@ -119,3 +119,14 @@ wxImage CaptureScreen(const wxRect& area)
     }
     return copy.ConvertToImage();
 }
+
+void OnMapped(wxWindow& window, std::function<void()> action)
+{
+    const auto onMap = +[](GtkWidget*, GdkEvent*, std::function<void()>* mapped) -> gboolean {
+        (*mapped)();
+        return FALSE;
+    };
+    const auto onGone = +[](gpointer mapped, GClosure*) { delete static_cast<std::function<void()>*>(mapped); };
+    g_signal_connect_data(window.GetHandle(), "map-event", G_CALLBACK(onMap),
+                          new std::function<void()>(std::move(action)), onGone, GConnectFlags{});
+}

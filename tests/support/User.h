@@ -29,5 +29,9 @@ bool WaitUntilUsable(wxTopLevelWindow& window);
 /// after a while and the result is wxID_NONE.
 int RunDialog(CSkinDialog& dialog, const std::function<void(CUser&)>& actions);
 
+/// Runs the action when the desktop has mapped that top-level window, as soon as the toolkit learns of it: before the
+/// events that came in after the mapping, and before the toolkit's own painting of the window.
+void OnMapped(wxWindow& window, std::function<void()> action);
+
 /// What the screen shows in that area.
 wxImage CaptureScreen(const wxRect& area);
