@@ -19,7 +19,9 @@
 namespace
 {
 constexpr int kRestoredInset = 100;
-constexpr CSize kSmallestSize{400, 300};
+// The widest row of a docked bar, a track list's properties, stays in reach at this width; narrower, its end would be
+// out of reach, since only the Main toolbar has an overflow.
+constexpr CSize kSmallestSize{640, 480};
 
 bool LoadImageList(EResourceId bitmap, CImageList& list, CSize imageSize)
 {

@@ -301,7 +301,7 @@ TEST_F(ColorBar, InANarrowWindowEverySwatchAndTheCustomButtonStayInReach)
         int column;
         int row;
     } swatches[] = {{81, 1}, {0, 0}, {60, 0}};
-    for (const wxSize size : {wxSize(800, 600), wxSize(640, 480), wxSize(400, 300)})
+    for (const wxSize size : {wxSize(800, 600), wxSize(700, 500), wxSize(640, 480)})
     {
         SCOPED_TRACE(size.x);
         Frame().SetSize(size);
