@@ -1,0 +1,104 @@
+#include "platform/ImageFormat.h"
+#include "platform/LittleEndian.h"
+#include "platform/decoder/Decoders.h"
+
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+
+namespace
+{
+constexpr std::size_t kHeaderSize = 6;
+constexpr std::size_t kEntrySize = 16;
+constexpr int kIconType = 1;
+constexpr int kCursorType = 2;
+// Not the limit of the format, which gives a side in a byte, but far beyond what anyone uses.
+constexpr std::int64_t kMaxIconSide = 1024;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+
+struct IconEntry
+{
+    int side;
+    int colors;
+    ByteView entry;
+    ByteView image;
+
+    auto GetRank() const { return std::tie(side, colors); }
+};
+
+/// Null when the entry's image does not lie within the file.
+std::optional<IconEntry> ReadEntry(ByteView file, std::size_t at)
+{
+    const ByteView entry = file.subspan(at, kEntrySize);
+    // A side of 0 stands for 256.
+    const auto side = [](int stored) { return stored == 0 ? 256 : stored; };
+    const int colorCount = entry[2];
+    const int bitCount = ReadLittleEndian<std::uint16_t>(entry, 6);
+    const std::uint64_t length = ReadLittleEndian<std::uint32_t>(entry, 8);
+    const std::uint64_t offset = ReadLittleEndian<std::uint32_t>(entry, 12);
+    if (length == 0 || offset < kHeaderSize || offset + length > file.size())
+        return std::nullopt;
+    // Some writers leave the bit count out and give only the size of the palette, 0 for none.
+    const int colors = bitCount != 0 ? 1 << std::min(bitCount, 24) : colorCount == 0 ? 1 << 24 : colorCount;
+    return IconEntry{side(entry[0]) * side(entry[1]), colors, entry, file.subspan(offset, length)};
+}
+
+std::optional<IconEntry> ChooseEntry(ByteView file)
+{
+    const int type = ReadLittleEndian<std::uint16_t>(file, 2);
+    const std::size_t count = ReadLittleEndian<std::uint16_t>(file, 4);
+    if (ReadLittleEndian<std::uint16_t>(file, 0) != 0 || (type != kIconType && type != kCursorType) ||
+        kHeaderSize + count * kEntrySize > file.size())
+        return std::nullopt;
+
+    std::optional<IconEntry> chosen;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const std::optional<IconEntry> entry = ReadEntry(file, kHeaderSize + i * kEntrySize);
+        if (!entry)
+            return std::nullopt;
+        if (!chosen || entry->GetRank() > chosen->GetRank())
+            chosen = entry;
+    }
+    return chosen;
+}
+
+/// The library's reader of icons draws what it gets of a short image and leaves the rest out.
+bool HoldsItsRows(ByteView dib)
+{
+    const std::int64_t headerSize = ReadLittleEndian<std::uint32_t>(dib, 0);
+    const std::int64_t width = ReadLittleEndian<std::int32_t>(dib, 4);
+    // The height counts the colours' rows and the mask's.
+    const std::int64_t height = std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(dib, 8)}) / 2;
+    const int bitCount = ReadLittleEndian<std::uint16_t>(dib, 14);
+    const std::int64_t usedColors = ReadLittleEndian<std::uint32_t>(dib, 32);
+    const std::int64_t paletteSize = bitCount > 8 ? 0 : usedColors != 0 ? usedColors : 1 << bitCount;
+    const auto rowSize = [width](int bits) { return (width * bits + 31) / 32 * 4; };
+    return width > 0 && height > 0 && width <= kMaxIconSide && height <= kMaxIconSide && bitCount <= 32 &&
+           headerSize + 4 * paletteSize + (rowSize(bitCount) + rowSize(1)) * height <= std::ssize(dib);
+}
+
+/// An icon file of the one image, for the library's reader, which would itself pick the image of the most bytes.
+Bytes MakeSingleIconFile(const IconEntry& entry)
+{
+    constexpr std::size_t kOffsetOffset = 12;
+    Bytes file;
+    AppendLittleEndian<std::uint16_t>(file, {0, kIconType, 1});
+    file.insert(file.end(), entry.entry.begin(), entry.entry.begin() + kOffsetOffset);
+    AppendLittleEndian<std::uint32_t>(file, {kHeaderSize + kEntrySize});
+    file.insert(file.end(), entry.image.begin(), entry.image.end());
+    return file;
+}
+} // namespace
+
+DecodedPicture DecodeIcon(ByteView file)
+{
+    const std::optional<IconEntry> entry = ChooseEntry(file);
+    if (!entry)
+        return {};
+    if (AsText(entry->image).starts_with(kPngSignature))
+        return DecodeWithPixbuf(entry->image, "png", kImageIco);
+    if (!HoldsItsRows(entry->image))
+        return {};
+    return DecodeWithPixbuf(MakeSingleIconFile(*entry), "ico", kImageIco);
+}

@@ -1,0 +1,21 @@
+#include "platform/ImageFormat.h"
+#include "platform/decoder/Decoders.h"
+
+DecodedPicture Decode(ByteView file, int format)
+{
+    switch (format)
+    {
+    case kImageBmp:
+        return DecodeWithPixbuf(file, "bmp", format);
+    case kImageGif:
+        return DecodeWithPixbuf(file, "gif", format);
+    case kImageTiff:
+        return DecodeWithPixbuf(file, "tiff", format, true);
+    case kImageIco:
+        return DecodeIcon(file);
+    case kImagePcx:
+        return DecodePcx(file);
+    default:
+        return {};
+    }
+}
