@@ -73,9 +73,9 @@ bool HoldsItsRows(ByteView dib)
     const int bitCount = ReadLittleEndian<std::uint16_t>(dib, 14);
     const std::int64_t usedColors = ReadLittleEndian<std::uint32_t>(dib, 32);
     const std::int64_t paletteSize = bitCount > 8 ? 0 : usedColors != 0 ? usedColors : 1 << bitCount;
-    const auto rowSize = [width](int bits) { return (width * bits + 31) / 32 * 4; };
     return width > 0 && height > 0 && width <= kMaxIconSide && height <= kMaxIconSide && bitCount <= 32 &&
-           headerSize + 4 * paletteSize + (rowSize(bitCount) + rowSize(1)) * height <= std::ssize(dib);
+           headerSize + 4 * paletteSize + (GetDibRowSize(width, bitCount) + GetDibRowSize(width, 1)) * height <=
+               std::ssize(dib);
 }
 
 /// An icon file of the one image, for the library's reader, which would itself pick the image of the most bytes.

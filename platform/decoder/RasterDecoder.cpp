@@ -6,7 +6,7 @@ DecodedPicture Decode(ByteView file, int format)
     switch (format)
     {
     case kImageBmp:
-        return DecodeWithPixbuf(file, "bmp", format);
+        return DecodeBitmap(file);
     case kImageGif:
         return DecodeWithPixbuf(file, "gif", format);
     case kImageTiff:
