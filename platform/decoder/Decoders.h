@@ -22,6 +22,7 @@ DecodedPicture Decode(ByteView file, int format);
 /// over colours already multiplied by their alpha, as libtiff does.
 DecodedPicture DecodeWithPixbuf(ByteView file, const char* type, int format, bool premultiplied = false);
 DecodedPicture DecodeBitmap(ByteView file);
+DecodedPicture DecodeGif(ByteView file);
 /// The bytes of a row of a device-independent bitmap, which are a multiple of 4.
 std::int64_t GetDibRowSize(std::int64_t width, int bitCount);
 /// The largest image of an icon file, and of those the one of the most colours; large ones are PNG files inside.

@@ -8,7 +8,7 @@ DecodedPicture Decode(ByteView file, int format)
     case kImageBmp:
         return DecodeBitmap(file);
     case kImageGif:
-        return DecodeWithPixbuf(file, "gif", format);
+        return DecodeGif(file);
     case kImageTiff:
         return DecodeWithPixbuf(file, "tiff", format, true);
     case kImageIco:

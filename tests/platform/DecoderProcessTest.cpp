@@ -333,3 +333,22 @@ TEST(DecoderProcess, ADecoderThatEndsWithoutAnAnswerIsReported)
     EXPECT_FALSE(DecodeInOwnProcess({}, kImageBmp));
     EXPECT_THAT(log.GetStatuses(), ElementsAre(Not(EndedWell())));
 }
+
+TEST(DecoderProcess, RefusesAGifWhoseImageClaimsFarMorePixelsThanItsFileCanHold)
+{
+    const CExitLog log;
+    const auto makeGif = [](CSize image) {
+        Bytes file{'G', 'I', 'F', '8', '9', 'a'};
+        AppendWords(file, {17, 10});
+        AppendBytes(file, {0, 0, 0});
+        // Something that is neither an extension nor an image, which readers pass over.
+        AppendBytes(file, {0, 0, ','});
+        AppendWords(file, {0, 0, image.cx, image.cy});
+        // Two colours, the codes' first size, and a block of codes.
+        AppendBytes(file, {0x80, 0, 0, 0, 255, 255, 255, 2, 2, 0x4C, 0x01, 0, ';'});
+        return file;
+    };
+    EXPECT_TRUE(DecodeInOwnProcess(makeGif({17, 10}), kImageGif));
+    EXPECT_FALSE(DecodeInOwnProcess(makeGif({17426, 20680}), kImageGif));
+    EXPECT_THAT(log.GetStatuses(), Each(EndedWell()));
+}
