@@ -25,11 +25,20 @@ std::size_t SkipSubBlocks(ByteView file, std::size_t at)
 }
 } // namespace
 
-/// The library makes room for each image of the file at the size that its own header gives, which may be far larger
-/// than the picture, so that 200 bytes ask for gigabytes. Those headers are read here first.
+/// The library makes room for the picture and for each image of the file at the sizes that their headers give, which
+/// may be far larger than what follows, so that 200 bytes ask for gigabytes. Those headers are read here first.
 DecodedPicture DecodeGif(ByteView file)
 {
     const std::int64_t pixelLimit = GetPixelLimit(file.size(), kImageGif);
+    // A width and a height, at an offset.
+    const auto isAllowed = [file, pixelLimit](std::size_t at) {
+        return std::int64_t{ReadLittleEndian<std::uint16_t>(file, at)} *
+                   ReadLittleEndian<std::uint16_t>(file, at + 2) <=
+               pixelLimit;
+    };
+    // The picture, on which the images are put together.
+    if (!isAllowed(6))
+        return {};
     std::size_t at = kScreenDescriptorEnd + GetColorTableSize(ReadLittleEndian<std::uint8_t>(file, 10));
     while (at < file.size() && file[at] != kTrailer)
     {
@@ -37,9 +46,7 @@ DecodedPicture DecodeGif(ByteView file)
             at = SkipSubBlocks(file, at + 2);
         else if (file[at] == kImage)
         {
-            const CSize size{ReadLittleEndian<std::uint16_t>(file, at + 5),
-                             ReadLittleEndian<std::uint16_t>(file, at + 7)};
-            if (std::int64_t{size.cx} * size.cy > pixelLimit)
+            if (!isAllowed(at + 5))
                 return {};
             // The colours, then the size of the first code, then the codes.
             at += kImageDescriptorSize + GetColorTableSize(ReadLittleEndian<std::uint8_t>(file, at + 9));

@@ -334,12 +334,12 @@ TEST(DecoderProcess, ADecoderThatEndsWithoutAnAnswerIsReported)
     EXPECT_THAT(log.GetStatuses(), ElementsAre(Not(EndedWell())));
 }
 
-TEST(DecoderProcess, RefusesAGifWhoseImageClaimsFarMorePixelsThanItsFileCanHold)
+TEST(DecoderProcess, RefusesAGifWhosePictureOrImageClaimsFarMorePixelsThanItsFileCanHold)
 {
     const CExitLog log;
-    const auto makeGif = [](CSize image) {
+    const auto makeGif = [](CSize picture, CSize image) {
         Bytes file{'G', 'I', 'F', '8', '9', 'a'};
-        AppendWords(file, {17, 10});
+        AppendWords(file, {picture.cx, picture.cy});
         AppendBytes(file, {0, 0, 0});
         // Something that is neither an extension nor an image, which readers pass over.
         AppendBytes(file, {0, 0, ','});
@@ -348,7 +348,8 @@ TEST(DecoderProcess, RefusesAGifWhoseImageClaimsFarMorePixelsThanItsFileCanHold)
         AppendBytes(file, {0x80, 0, 0, 0, 255, 255, 255, 2, 2, 0x4C, 0x01, 0, ';'});
         return file;
     };
-    EXPECT_TRUE(DecodeInOwnProcess(makeGif({17, 10}), kImageGif));
-    EXPECT_FALSE(DecodeInOwnProcess(makeGif({17426, 20680}), kImageGif));
+    EXPECT_TRUE(DecodeInOwnProcess(makeGif({17, 10}, {17, 10}), kImageGif));
+    EXPECT_FALSE(DecodeInOwnProcess(makeGif({17, 10}, {17426, 20680}), kImageGif)) << "an image";
+    EXPECT_FALSE(DecodeInOwnProcess(makeGif({14648, 4449}, {17, 10}), kImageGif)) << "the picture";
     EXPECT_THAT(log.GetStatuses(), Each(EndedWell()));
 }
