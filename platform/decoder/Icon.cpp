@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <tuple>
 
 namespace
@@ -63,19 +64,59 @@ std::optional<IconEntry> ChooseEntry(ByteView file)
     return chosen;
 }
 
-/// The library's reader of icons draws what it gets of a short image and leaves the rest out.
-bool HoldsItsRows(ByteView dib)
+/// Where an image's rows lie.
+struct IconDib
 {
-    const std::int64_t headerSize = ReadLittleEndian<std::uint32_t>(dib, 0);
-    const std::int64_t width = ReadLittleEndian<std::int32_t>(dib, 4);
-    // The height counts the colours' rows and the mask's.
-    const std::int64_t height = std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(dib, 8)}) / 2;
+    std::int64_t rowsOffset;
+    std::int64_t width;
+    /// Of the colours' rows, which the mask's follow.
+    std::int64_t height;
+    int bitCount;
+
+    std::int64_t GetColorRowSize() const { return GetDibRowSize(width, bitCount); }
+    std::int64_t GetMaskRowSize() const { return GetDibRowSize(width, 1); }
+};
+
+IconDib ReadDib(ByteView dib)
+{
     const int bitCount = ReadLittleEndian<std::uint16_t>(dib, 14);
     const std::int64_t usedColors = ReadLittleEndian<std::uint32_t>(dib, 32);
     const std::int64_t paletteSize = bitCount > 8 ? 0 : usedColors != 0 ? usedColors : 1 << bitCount;
-    return width > 0 && height > 0 && width <= kMaxIconSide && height <= kMaxIconSide && bitCount <= 32 &&
-           headerSize + 4 * paletteSize + (GetDibRowSize(width, bitCount) + GetDibRowSize(width, 1)) * height <=
-               std::ssize(dib);
+    // The height in the header counts both kinds of rows.
+    return {ReadLittleEndian<std::uint32_t>(dib, 0) + 4 * paletteSize, ReadLittleEndian<std::int32_t>(dib, 4),
+            std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(dib, 8)}) / 2, bitCount};
+}
+
+/// The library's reader of icons draws what it gets of a short image and leaves the rest out.
+bool HoldsItsRows(ByteView dib, const IconDib& layout)
+{
+    return layout.width > 0 && layout.height > 0 && layout.width <= kMaxIconSide && layout.height <= kMaxIconSide &&
+           layout.bitCount <= 32 &&
+           layout.rowsOffset + (layout.GetColorRowSize() + layout.GetMaskRowSize()) * layout.height <= std::ssize(dib);
+}
+
+/// Icons of 32 bits a pixel from before the fourth byte was an alpha leave it 0 everywhere and have only their mask,
+/// of which the library's reader would show nothing.
+void TakeAlphaFromMask(std::span<std::uint8_t> dib, const IconDib& layout)
+{
+    constexpr int kAlpha = 3;
+    if (layout.bitCount != 32)
+        return;
+    const auto colors = dib.subspan(layout.rowsOffset);
+    const auto mask = colors.subspan(layout.GetColorRowSize() * layout.height);
+    const auto alphaAt = [&](std::int64_t x, std::int64_t y) -> std::uint8_t& {
+        return colors[y * layout.GetColorRowSize() + 4 * x + kAlpha];
+    };
+    for (std::int64_t y = 0; y < layout.height; ++y)
+        for (std::int64_t x = 0; x < layout.width; ++x)
+            if (alphaAt(x, y) != 0)
+                return;
+    for (std::int64_t y = 0; y < layout.height; ++y)
+        for (std::int64_t x = 0; x < layout.width; ++x)
+        {
+            const bool transparent = mask[y * layout.GetMaskRowSize() + x / 8] >> (7 - x % 8) & 1;
+            alphaAt(x, y) = transparent ? 0 : kOpaque;
+        }
 }
 
 /// An icon file of the one image, for the library's reader, which would itself pick the image of the most bytes.
@@ -98,7 +139,10 @@ DecodedPicture DecodeIcon(ByteView file)
         return {};
     if (AsText(entry->image).starts_with(kPngSignature))
         return DecodeWithPixbuf(entry->image, "png", kImageIco);
-    if (!HoldsItsRows(entry->image))
+    const IconDib layout = ReadDib(entry->image);
+    if (!HoldsItsRows(entry->image, layout))
         return {};
-    return DecodeWithPixbuf(MakeSingleIconFile(*entry), "ico", kImageIco);
+    Bytes single = MakeSingleIconFile(*entry);
+    TakeAlphaFromMask(std::span(single).subspan(kHeaderSize + kEntrySize), layout);
+    return DecodeWithPixbuf(single, "ico", kImageIco);
 }

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <filesystem>
 
 namespace
@@ -141,6 +142,18 @@ Bytes MakeIcon(const std::vector<IconImage>& images)
     for (const IconImage& image : images)
         file.insert(file.end(), image.image.begin(), image.image.end());
     return file;
+}
+
+/// An image of two pixels in a row, each given as blue, green, red and alpha, and its mask, a bit a pixel.
+IconImage MakeIconImage32(const std::array<std::uint8_t, 8>& pixels, std::uint8_t mask)
+{
+    Bytes dib;
+    AppendLongs(dib, {40, 2, 2});
+    AppendWords(dib, {1, 32});
+    AppendLongs(dib, {0, 0, 0, 0, 0, 0});
+    dib.insert(dib.end(), pixels.begin(), pixels.end());
+    AppendBytes(dib, {mask, 0, 0, 0});
+    return {{2, 1}, 32, dib};
 }
 
 /// One pixel of red at half its strength, with its alpha as the fourth sample.
@@ -297,6 +310,19 @@ TEST(DecoderProcess, AnIconShowsItsLargestImageAndOfThoseTheOneOfMostColors)
     beyondTheEnd.pop_back();
     EXPECT_FALSE(DecodeInOwnProcess(beyondTheEnd, kImageIco)) << "an image that goes past the end of the file";
     EXPECT_FALSE(decode({})) << "no image";
+}
+
+TEST(DecoderProcess, AnIconOf32BitsWithoutAlphaTakesItsTransparencyFromItsMask)
+{
+    const auto decode = [](const IconImage& image) {
+        const auto raster = DecodeInOwnProcess(MakeIcon({image}), kImageIco);
+        return raster ? std::vector<Pixel>(raster->GetPixels().begin(), raster->GetPixels().end())
+                      : std::vector<Pixel>();
+    };
+    EXPECT_THAT(decode(MakeIconImage32({0, 0, 255, 0, 0, 255, 0, 0}, 0x40)), ElementsAre(MakePixel(kRed), 0));
+    EXPECT_THAT(decode(MakeIconImage32({0, 0, 255, 255, 0, 255, 0, 128}, 0xC0)),
+                ElementsAre(MakePixel(kRed), MakePixel(kGreen, 128)))
+        << "an alpha of its own";
 }
 
 TEST(DecoderProcess, KeepsTheTransparencyOfTiffFilesWhateverTheirKindOfAlpha)
