@@ -81,7 +81,8 @@ IconDib ReadDib(ByteView dib)
 {
     const int bitCount = ReadLittleEndian<std::uint16_t>(dib, 14);
     const std::int64_t usedColors = ReadLittleEndian<std::uint32_t>(dib, 32);
-    const std::int64_t paletteSize = bitCount > 8 ? 0 : usedColors != 0 ? usedColors : 1 << bitCount;
+    // As the library reads it, which takes a palette of that many colours whatever the number of bits.
+    const std::int64_t paletteSize = usedColors != 0 ? usedColors : bitCount > 8 ? 0 : 1 << bitCount;
     // The height in the header counts both kinds of rows.
     return {ReadLittleEndian<std::uint32_t>(dib, 0) + 4 * paletteSize, ReadLittleEndian<std::int32_t>(dib, 4),
             std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(dib, 8)}) / 2, bitCount};
