@@ -1,4 +1,4 @@
-#include "platform/ImageFormat.h"
+#include "platform/ImageLimits.h"
 #include "platform/LittleEndian.h"
 #include "platform/decoder/Decoders.h"
 
@@ -12,9 +12,9 @@ constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
 
-/// The library's reader leaves out, without a word, the rows that a short file lacks. Run-length encoded rows have
-/// no length of their own; the reader itself notices when they end too soon.
-bool HoldsItsRows(ByteView file)
+/// The library's reader makes room for the size that the header gives, and leaves out, without a word, the rows that
+/// a short file lacks. Run-length encoded rows have no length of their own; the reader notices when they end too soon.
+bool IsHeldByTheFile(ByteView file)
 {
     const ByteView dib = file.subspan(std::min(file.size(), kFileHeaderSize));
     const std::int64_t rowsOffset = ReadLittleEndian<std::uint32_t>(file, 10);
@@ -24,6 +24,8 @@ bool HoldsItsRows(ByteView file)
         core ? ReadLittleEndian<std::uint16_t>(dib, 6) : std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(dib, 8)});
     const int bitCount = ReadLittleEndian<std::uint16_t>(dib, core ? 10 : 14);
     const std::uint32_t compression = core ? kUncompressed : ReadLittleEndian<std::uint32_t>(dib, 16);
+    if (width <= 0 || height == 0 || width * height > GetPixelLimit(file.size(), kImageBmp))
+        return false;
     if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields)
         return true;
     return rowsOffset + GetDibRowSize(width, bitCount) * height <= std::ssize(file);
@@ -37,5 +39,5 @@ std::int64_t GetDibRowSize(std::int64_t width, int bitCount)
 
 DecodedPicture DecodeBitmap(ByteView file)
 {
-    return HoldsItsRows(file) ? DecodeWithPixbuf(file, "bmp", kImageBmp) : DecodedPicture();
+    return IsHeldByTheFile(file) ? DecodeWithPixbuf(file, "bmp", kImageBmp) : DecodedPicture();
 }

@@ -1,4 +1,4 @@
-#include "platform/ImageFormat.h"
+#include "platform/ImageLimits.h"
 #include "platform/LittleEndian.h"
 #include "platform/decoder/Decoders.h"
 
@@ -120,6 +120,17 @@ void TakeAlphaFromMask(std::span<std::uint8_t> dib, const IconDib& layout)
         }
 }
 
+/// The library's reader of PNG files makes room for the size in the header before it reads the rows.
+bool IsPngAllowed(ByteView png)
+{
+    const auto bigEndian = [png](std::size_t offset) {
+        return std::int64_t{png[offset]} << 24 | png[offset + 1] << 16 | png[offset + 2] << 8 | png[offset + 3];
+    };
+    constexpr std::size_t kWidthOffset = 16, kHeightOffset = 20;
+    return png.size() >= kHeightOffset + 4 &&
+           bigEndian(kWidthOffset) * bigEndian(kHeightOffset) <= GetPixelLimit(png.size(), kImageIco);
+}
+
 /// An icon file of the one image, for the library's reader, which would itself pick the image of the most bytes.
 Bytes MakeSingleIconFile(const IconEntry& entry)
 {
@@ -139,7 +150,7 @@ DecodedPicture DecodeIcon(ByteView file)
     if (!entry)
         return {};
     if (AsText(entry->image).starts_with(kPngSignature))
-        return DecodeWithPixbuf(entry->image, "png", kImageIco);
+        return IsPngAllowed(entry->image) ? DecodeWithPixbuf(entry->image, "png", kImageIco) : DecodedPicture();
     const IconDib layout = ReadDib(entry->image);
     if (!HoldsItsRows(entry->image, layout))
         return {};
