@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 
 namespace
@@ -378,4 +379,25 @@ TEST(DecoderProcess, RefusesAGifWhosePictureOrImageClaimsFarMorePixelsThanItsFil
     EXPECT_FALSE(DecodeInOwnProcess(makeGif({17, 10}, {17426, 20680}), kImageGif)) << "an image";
     EXPECT_FALSE(DecodeInOwnProcess(makeGif({14648, 4449}, {17, 10}), kImageGif)) << "the picture";
     EXPECT_THAT(log.GetStatuses(), Each(EndedWell()));
+}
+
+TEST(DecoderProcess, AnEnhancedMetafileWithATextMillionsOfUnitsHighIsStillDrawn)
+{
+    constexpr std::uint32_t kCreateFont = 82;
+    constexpr std::size_t kBottomOffset = 20;
+    const auto setLong = [](Bytes& file, std::size_t at, std::int32_t value) {
+        std::memcpy(&file[at], &value, sizeof value);
+    };
+    const CExitLog log;
+    // Drawn at a scale of 1, so that the font is as large on the page.
+    Bytes file = MakeEmfFile({17, 10}, "Text");
+    setLong(file, kBottomOffset, 1600);
+    std::size_t record = 0;
+    while (record < file.size() && ReadLittleEndian<std::uint32_t>(file, record) != kCreateFont)
+        record += ReadLittleEndian<std::uint32_t>(file, record + 4);
+    ASSERT_LT(record, file.size());
+    setLong(file, record + 12, -9'108'500);
+
+    EXPECT_TRUE(DecodeInOwnProcess(file, kImageWmf));
+    EXPECT_THAT(log.GetStatuses(), ElementsAre(EndedWell()));
 }
