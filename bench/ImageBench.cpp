@@ -1,10 +1,15 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/ImageCodecs.h"
 #include "tests/support/PictureFixtures.h"
 
 #include <benchmark/benchmark.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 namespace
 {
@@ -26,6 +31,43 @@ void DecodeJpegWithToolkit(benchmark::State& state)
         wxMemoryInputStream stream(file.data(), file.size());
         wxImage image;
         wxJPEGHandler().LoadFile(&image, stream);
+    }
+}
+
+// A picture of a gallery of small pictures in the formats that are decoded in a process of their own.
+constexpr CSize kSmall{32, 32};
+
+void DecodeSmallInOwnProcess(benchmark::State& state, int format)
+{
+    const Bytes file = MakePictureFile(format, kSmall);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeInOwnProcess(file, format));
+}
+
+/// What the decoder program costs beyond this is its own start and decoding.
+void DecodeSmallWithPixbuf(benchmark::State& state, int format, const char* type)
+{
+    const Bytes file = MakePictureFile(format, kSmall);
+    for (auto _ : state)
+    {
+        GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
+        gdk_pixbuf_loader_write(loader, file.data(), file.size(), nullptr);
+        gdk_pixbuf_loader_close(loader, nullptr);
+        benchmark::DoNotOptimize(gdk_pixbuf_loader_get_pixbuf(loader));
+        g_object_unref(loader);
+    }
+}
+
+/// The least that any program of its own costs.
+void StartEmptyProgram(benchmark::State& state)
+{
+    char program[] = "/bin/true";
+    char* const arguments[] = {program, nullptr};
+    for (auto _ : state)
+    {
+        pid_t process = 0;
+        posix_spawn(&process, program, nullptr, nullptr, arguments, environ);
+        waitpid(process, nullptr, 0);
     }
 }
 
@@ -51,6 +93,17 @@ BENCHMARK(DecodeJpegWithToolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Decode, Png, kImagePng, kPhoto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Decode, Bmp, kImageBmp, kPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Decode, SmallGif, kImageGif, CSize{32, 32})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallInOwnProcess, Gif, kImageGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallWithPixbuf, Gif, kImageGif, "gif")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallInOwnProcess, Bmp, kImageBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallWithPixbuf, Bmp, kImageBmp, "bmp")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallInOwnProcess, Tiff, kImageTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallWithPixbuf, Tiff, kImageTiff, "tiff")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallInOwnProcess, Pcx, kImagePcx)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallInOwnProcess, Ico, kImageIco)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallWithPixbuf, Ico, kImageIco, "ico")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DecodeSmallInOwnProcess, Wmf, kImageWmf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartEmptyProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Draw, OpaqueAgain, false, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Draw, OpaqueResized, false, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Draw, TransparentAgain, true, 0)->Unit(benchmark::kMillisecond);

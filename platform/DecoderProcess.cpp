@@ -90,7 +90,7 @@ private:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclosefrom_np(&actions, kDecoderOutput + 1);
 
-        std::string program = GetExecutableFolder() / kDecoderProgram;
+        std::string program = GetExecutableFolder() / GetDecoderProgram(format);
         std::string argument = std::to_string(format);
         char* const arguments[] = {program.data(), argument.data(), nullptr};
         if (posix_spawn(&m_nProcess, program.c_str(), &actions, nullptr, arguments, environ) != 0)

@@ -18,17 +18,6 @@ ByteView MapInput()
     return data == MAP_FAILED ? ByteView() : ByteView(static_cast<const std::uint8_t*>(data), size);
 }
 
-DecodedPicture Decode(ByteView file, int format)
-{
-    if (format == kImageWmf)
-        return IsEmf(file) ? DecodeEmf(file) : DecodeWmf(file);
-    if (format == kImageBmp)
-        return DecodeWithPixbuf(file, "bmp", format);
-    if (format == kImageGif)
-        return DecodeWithPixbuf(file, "gif", format);
-    return DecodeWithToolkit(file, format);
-}
-
 bool WritePicture(const DecodedPicture& picture)
 {
     std::FILE* output = fdopen(kDecoderOutput, "wb");

@@ -12,7 +12,7 @@
 namespace
 {
 constexpr rlim_t kBaseMemory = 256 << 20;
-// The library's own buffer, the toolkit's image and our pixels.
+// The library's own buffer, the picture it makes of it and our pixels.
 constexpr rlim_t kMemoryPerPixel = 12;
 constexpr rlim_t kBaseSeconds = 3;
 constexpr rlim_t kPixelsPerSecond = 10'000'000;

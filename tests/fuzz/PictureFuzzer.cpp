@@ -3,8 +3,10 @@
 #include "app/RichChild.h"
 #include "platform/Canvas.h"
 #include "platform/Dib.h"
+#include "platform/Folders.h"
 #include "platform/Image.h"
 #include "platform/ImageCodecs.h"
+#include "platform/decoder/Protocol.h"
 #include "tests/fuzz/Fuzzer.h"
 #include "tests/support/PictureFixtures.h"
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 // An input is one byte that picks the format, and then the file.
 
@@ -21,8 +24,12 @@ namespace
 #ifdef FUZZ_DECODER_PROCESS
 constexpr int kFormats[] = {kImageBmp, kImageIco, kImagePcx, kImageWmf, kImageGif, kImageTiff};
 
-// The decoder's crashes happen in another process, where the fuzzer cannot see them: they are findings here.
+// The decoders' crashes happen in another process, where the fuzzer cannot see them: they are findings here. A decoder
+// that is not there would leave every input undecoded and the fuzzer finding nothing.
 const bool kWatchingDecoder = [] {
+    for (const char* program : {kDecoderProgram, kMetafileDecoderProgram})
+        if (access((GetExecutableFolder() / program).c_str(), X_OK) != 0)
+            std::abort();
     SetDecoderExitObserver([](int status) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             std::abort();

@@ -14,7 +14,7 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
 
-for program in orvelle orvelle-decoder; do
+for program in orvelle orvelle-decoder orvelle-metafile-decoder; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
 [ -f "$share/orvelle/help/orvelle.hhp" ] || fail "the help is not installed beside the program"

@@ -3,7 +3,19 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-DecodedPicture DecodeWithPixbuf(ByteView file, const char* type, int format)
+namespace
+{
+Pixel ToPixel(const guint8* channels, unsigned alpha, bool premultiplied)
+{
+    if (!premultiplied)
+        return MakePixel(MakeColor(channels[0], channels[1], channels[2]), alpha);
+    // A colour above its alpha is a fault of the file; cairo would draw it brighter than white.
+    const auto held = [alpha](unsigned channel) { return std::min(channel, alpha); };
+    return alpha << 24 | held(channels[0]) << 16 | held(channels[1]) << 8 | held(channels[2]);
+}
+} // namespace
+
+DecodedPicture DecodeWithPixbuf(ByteView file, const char* type, int format, bool premultiplied)
 {
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
     if (!loader || !gdk_pixbuf_loader_write(loader, file.data(), file.size(), nullptr) ||
@@ -22,7 +34,7 @@ DecodedPicture DecodeWithPixbuf(ByteView file, const char* type, int format)
     {
         const guint8* pixel = gdk_pixbuf_read_pixels(bitmap) + y * gdk_pixbuf_get_rowstride(bitmap);
         for (int x = 0; x < size.cx; ++x, pixel += channels)
-            picture.pixels.push_back(MakePixel(MakeColor(pixel[0], pixel[1], pixel[2]), hasAlpha ? pixel[3] : kOpaque));
+            picture.pixels.push_back(ToPixel(pixel, hasAlpha ? pixel[3] : kOpaque, premultiplied));
     }
     return picture;
 }
