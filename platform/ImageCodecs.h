@@ -26,7 +26,7 @@ std::unique_ptr<CRaster> DecodePngReduced(ByteView bytes, const ReducedSize& atL
 /// the header cannot be read or claims too much. No pixel is decoded.
 CSize ReadJpegSize(ByteView bytes);
 CSize ReadPngSize(ByteView bytes);
-/// For the other formats, whose libraries do not stand up to damaged files. They run in a program of their own
+/// For the other formats, whose libraries do not stand up to damaged files. They run in programs of their own
 /// (platform/decoder), where a crash, an endless loop or a huge allocation costs nothing but the picture.
 std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit = kMaxImagePixels);
 
