@@ -20,8 +20,6 @@ constexpr int kPollMilliseconds = 100;
 constexpr int kWheelStep = 55;
 /// Thumbnails are made this far beyond the last entry in view.
 constexpr int kLookAhead = 2;
-constexpr int kTrimDistance = CThumbnailGallery::kTrimDistance;
-constexpr int kTrimMargin = CThumbnailGallery::kTrimMargin;
 
 /// Read and written on the interface thread only; each search thread has its own copy.
 CThumbnailGallery::SearchObserver g_searchObserver;
@@ -122,10 +120,10 @@ bool MakeThumbnails(const CGalleryGrid& grid, CGalleryGrid::Range range)
 void TrimThumbnails(CGalleryGrid::Range range)
 {
     CGalleryEntryList& entries = GetApp().m_arrGalleryEntries;
-    if (range.first - kTrimDistance > 0)
-        entries.FreeThumbnails(0, range.first - kTrimMargin);
-    if (range.last + kTrimDistance < entries.GetCount())
-        entries.FreeThumbnails(range.last + kTrimMargin, entries.GetCount());
+    if (range.first - CThumbnailGallery::kTrimDistance > 0)
+        entries.FreeThumbnails(0, range.first - CThumbnailGallery::kTrimMargin);
+    if (range.last + CThumbnailGallery::kTrimDistance < entries.GetCount())
+        entries.FreeThumbnails(range.last + CThumbnailGallery::kTrimMargin, entries.GetCount());
 }
 
 void ThumbnailThread(CGalleryGrid grid)

@@ -132,7 +132,7 @@ Bytes CxImage::GetDIB() const
 
 std::size_t CxImage::GetSize() const
 {
-    return IsValid() ? GetDibSize({GetWidth(), GetHeight()}) : 0;
+    return IsValid() ? GetDibSize(GetPictureSize()) : 0;
 }
 
 void CxImage::SetEncodedData(Bytes bytes)
@@ -163,16 +163,19 @@ void CxImage::ReleasePixels()
 
 int CxImage::GetWidth() const
 {
-    if (!m_pRaster && CanDecodeReduced())
-        return m_headerSize.cx;
-    return GetRaster() ? m_pRaster->GetSize().cx : 0;
+    return GetPictureSize().cx;
 }
 
 int CxImage::GetHeight() const
 {
+    return GetPictureSize().cy;
+}
+
+CSize CxImage::GetPictureSize() const
+{
     if (!m_pRaster && CanDecodeReduced())
-        return m_headerSize.cy;
-    return GetRaster() ? m_pRaster->GetSize().cy : 0;
+        return m_headerSize;
+    return GetRaster() ? m_pRaster->GetSize() : CSize{};
 }
 
 COLORREF CxImage::GetPixelColor(int x, int y) const
@@ -264,10 +267,7 @@ const CRaster* CxImage::GetVisibleRaster() const
 CxImage::SharedRaster CxImage::GetFullVisibleRaster() const
 {
     if (m_pRaster || !CanDecodeReduced())
-    {
-        const CRaster* visible = GetVisibleRaster();
-        return visible && visible == m_pRaster.get() ? m_pRaster : visible ? m_pVisible : nullptr;
-    }
+        return !GetVisibleRaster() ? nullptr : m_bTransColorOn ? m_pVisible : m_pRaster;
     if (printedRasters)
         if (const auto kept = printedRasters->find(m_nBytesId); kept != printedRasters->end())
             return kept->second;
@@ -337,8 +337,8 @@ bool CxImage::CanDecodeReduced() const
 CxImage::SharedRaster CxImage::DecodeHeld(CSize needed) const
 {
     const std::int64_t left = GetPixelsLeft();
-    const bool reduced = needed != CSize{} && CanDecodeReduced();
     const CSize header = CanDecodeReduced() ? m_headerSize : CSize{};
+    const bool reduced = needed != CSize{} && header != CSize{};
     // Each side of a reduced picture is under twice what is needed.
     const std::int64_t most = reduced ? std::min(4 * CountPixels(needed), CountPixels(header)) : CountPixels(header);
     m_bOverBudget = most > left;

@@ -111,6 +111,8 @@ private:
 
     /// The full-size pixels, which the picture keeps once they are decoded.
     const CRaster* GetRaster() const;
+    /// From the header while the pixels of a JPEG or PNG file are still to be decoded.
+    CSize GetPictureSize() const;
     /// The pixels without those of the transparent colour.
     const CRaster* GetVisibleRaster() const;
     /// The visible pixels at full size, without keeping them when the picture does not hold them already.
@@ -120,8 +122,8 @@ private:
     const CRaster* GetShownRaster(CSize needed) const;
     /// Whether the pixels are still to be decoded from a JPEG or PNG file whose header gives an allowed size.
     bool CanDecodeReduced() const;
-    /// The pixels of `source` at another size, kept in `cache`.
-    const CRaster* GetScaledRaster(const CRaster* source, CSize size, SharedRaster& cache) const;
+    /// The shown pixels at exactly that size, kept in `cache` when they had to be resampled.
+    const CRaster* GetScaledRaster(CSize size, SharedRaster& cache) const;
     /// Decodes the bytes, no larger than `needed` when that is given, within what the pictures may still hold.
     SharedRaster DecodeHeld(CSize needed = {}) const;
     /// What the transparent colour leaves of the pixels.

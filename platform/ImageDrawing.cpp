@@ -141,7 +141,7 @@ void CxImage::Draw2(CDC& dc, const CRect& rect) const
     // cairo enlarges well, but shrinks either badly or slowly.
     const CSize size{CountDevicePixels(dc, WidthOf(rect), 0, GetWidth()),
                      CountDevicePixels(dc, 0, HeightOf(rect), GetHeight())};
-    if (const CRaster* raster = GetScaledRaster(GetShownRaster(size), size, m_pReduced))
+    if (const CRaster* raster = GetScaledRaster(size, m_pReduced))
         Stretch(dc, rect, *raster);
 }
 
@@ -150,18 +150,20 @@ void CxImage::DrawCached(CDC& dc, const CRect& rect) const
     if (!IsInView(dc, rect))
         return;
     const bool fits = WidthOf(rect) * HeightOf(rect) <= kMaxCachedPixels;
-    if (const CRaster* bitmap =
-            fits ? GetScaledRaster(GetShownRaster(rect.Size()), rect.Size(), m_pCachedBitmap) : nullptr)
+    if (const CRaster* bitmap = fits ? GetScaledRaster(rect.Size(), m_pCachedBitmap) : nullptr)
         Stretch(dc, rect, *bitmap);
     else
         Draw2(dc, rect);
 }
 
-const CRaster* CxImage::GetScaledRaster(const CRaster* source, CSize size, SharedRaster& cache) const
+const CRaster* CxImage::GetScaledRaster(CSize size, SharedRaster& cache) const
 {
+    // A bitmap already made at the size needs no look at the pixels it was made from.
+    if (cache && cache->GetSize() == size)
+        return cache.get();
+    const CRaster* source = GetShownRaster(size);
     if (!source || source->GetSize() == size)
         return source;
-    if (!cache || cache->GetSize() != size)
-        cache = source->Resampled(size);
+    cache = source->Resampled(size);
     return cache.get();
 }

@@ -49,10 +49,7 @@ public:
     {
         if (setjmp(m_failure))
             return {};
-        jpeg_create_decompress(&m_info);
-        jpeg_mem_src(&m_info, bytes.data(), bytes.size());
-        jpeg_read_header(&m_info, TRUE);
-        const CSize full{static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height)};
+        const CSize full = ReadHeader(bytes);
         return IsImageSizeAllowed(full, GetPixelLimit(bytes.size(), kImageJpeg)) ? full : CSize{};
     }
 
@@ -63,11 +60,7 @@ public:
     {
         if (setjmp(m_failure))
             return nullptr;
-        jpeg_create_decompress(&m_info);
-        m_info.progress = &m_progress;
-        jpeg_mem_src(&m_info, bytes.data(), bytes.size());
-        jpeg_read_header(&m_info, TRUE);
-        const CSize full{static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height)};
+        const CSize full = ReadHeader(bytes);
         if (fullSize)
             *fullSize = full;
         // The header's claim is judged before any pixel is decoded, whatever the scale.
@@ -83,6 +76,16 @@ public:
     }
 
 private:
+    /// Leaves by longjmp to the caller's setjmp when the header cannot be read.
+    CSize ReadHeader(ByteView bytes)
+    {
+        jpeg_create_decompress(&m_info);
+        m_info.progress = &m_progress;
+        jpeg_mem_src(&m_info, bytes.data(), bytes.size());
+        jpeg_read_header(&m_info, TRUE);
+        return {static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height)};
+    }
+
     static void Fail(j_common_ptr info) { std::longjmp(static_cast<CJpegReader*>(info->client_data)->m_failure, 1); }
 
     void ReadRows()

@@ -25,11 +25,7 @@ public:
     {
         if (!m_pInfo || setjmp(png_jmpbuf(m_pPng)))
             return {};
-        png_set_read_fn(m_pPng, this, Supply);
-        png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-        png_read_info(m_pPng, m_pInfo);
-        const CSize full{static_cast<int>(png_get_image_width(m_pPng, m_pInfo)),
-                         static_cast<int>(png_get_image_height(m_pPng, m_pInfo))};
+        const CSize full = ReadHeader();
         return IsImageSizeAllowed(full, m_nPixelLimit) ? full : CSize{};
     }
 
@@ -41,12 +37,7 @@ public:
             return nullptr;
         if (setjmp(png_jmpbuf(m_pPng)))
             return nullptr;
-        png_set_read_fn(m_pPng, this, Supply);
-        // Only the chunks that make up the pixels: compressed texts and profiles can unfold to gigabytes.
-        png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-        png_read_info(m_pPng, m_pInfo);
-        const CSize full{static_cast<int>(png_get_image_width(m_pPng, m_pInfo)),
-                         static_cast<int>(png_get_image_height(m_pPng, m_pInfo))};
+        const CSize full = ReadHeader();
         if (fullSize)
             *fullSize = full;
         // The limit is for the pixels held; a picture shrunk as it is read holds few, but its header is judged all
@@ -68,6 +59,17 @@ public:
     }
 
 private:
+    /// Leaves by longjmp to the caller's setjmp when the header cannot be read.
+    CSize ReadHeader()
+    {
+        png_set_read_fn(m_pPng, this, Supply);
+        // Only the chunks that make up the pixels: compressed texts and profiles can unfold to gigabytes.
+        png_set_keep_unknown_chunks(m_pPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_read_info(m_pPng, m_pInfo);
+        return {static_cast<int>(png_get_image_width(m_pPng, m_pInfo)),
+                static_cast<int>(png_get_image_height(m_pPng, m_pInfo))};
+    }
+
     static void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
     static void Ignore(png_structp, png_const_charp) {}
 
