@@ -76,6 +76,26 @@ CSheetPaper GetSheetPaper(const CLabelModel& model, int sheet, bool preview)
     return result;
 }
 
+std::vector<CPrintRun> SplitIntoRuns(const std::vector<CSheetPaper>& papers)
+{
+    std::vector<CPrintRun> runs;
+    for (std::size_t index = 0; index < papers.size(); ++index)
+    {
+        const CSheetPaper& paper = papers[index];
+        if (!runs.empty())
+        {
+            const CSheetPaper& last = papers[runs.back().first];
+            if (last.paper == paper.paper && last.landscape == paper.landscape)
+            {
+                ++runs.back().count;
+                continue;
+            }
+        }
+        runs.push_back({index, 1});
+    }
+    return runs;
+}
+
 CPoint GetCalibrationShift(CPoint steps, bool landscape)
 {
     const CPoint shift{steps.x * kUnitsPerCalibrationStep, steps.y * kUnitsPerCalibrationStep};

@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 
+#include <cstddef>
 #include <vector>
 
 class CLabelModel;
@@ -51,6 +52,19 @@ struct CSheetPaper
 
 /// A sheet of CD/DVD printer paper prints on the carrier's Letter sheet but previews on its own small paper.
 CSheetPaper GetSheetPaper(const CLabelModel& model, int sheet, bool preview);
+
+/// Printed sheets that follow each other on the same paper, turned the same way: a printer takes one paper for a
+/// whole job, so they make one job.
+struct CPrintRun
+{
+    std::size_t first = 0;
+    std::size_t count = 0;
+
+    friend bool operator==(const CPrintRun&, const CPrintRun&) = default;
+};
+
+/// The jobs of a print, in printing order.
+std::vector<CPrintRun> SplitIntoRuns(const std::vector<CSheetPaper>& papers);
 
 /// How far the calibration moves the print on a sheet, in label units, one step being 25.
 CPoint GetCalibrationShift(CPoint steps, bool landscape);

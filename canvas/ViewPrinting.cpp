@@ -266,26 +266,38 @@ std::optional<CPrintRequest> COrvelleView::OnPreparePrinting()
 
 bool COrvelleView::PrintSheets(const CPrintRequest& request)
 {
-    std::vector<CPrintSheet> sheets;
+    std::vector<CSheetPaper> papers;
     for (const int sheet : request.sheets)
-    {
-        const CSheetPaper paper = GetSheetPaper(*this, sheet, false);
-        const CSize portrait = paper.landscape ? CSize{paper.paper.cy, paper.paper.cx} : paper.paper;
-        sheets.push_back({portrait, paper.landscape});
-    }
-    const std::filesystem::path file = request.destination.toFile ? request.file : MakeSpoolFile();
+        papers.push_back(GetSheetPaper(*this, sheet, false));
+    // A file holds every sheet on its own paper; a queue feeds one paper for a whole job.
+    std::vector<CPrintRun> runs = SplitIntoRuns(papers);
+    if (request.destination.toFile || runs.empty())
+        runs = {{0, papers.size()}};
     const std::string title = m_frame.GetActiveDocument().GetTitle();
     std::string error;
     const CxImage::CPrintScope decodedOnce;
-    bool done = !file.empty() && PrintToPdf(
-                                     file, title, sheets,
-                                     [&](int index, CDC& dc) { OnPrint(dc, request.sheets.at(index), false); }, error);
-    if (done && !request.destination.toFile)
-        done = SubmitToQueue(request.destination.name, file, title, error);
-    if (!request.destination.toFile && !file.empty())
+    bool done = true;
+    for (auto run = runs.begin(); done && run != runs.end(); ++run)
     {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
+        std::vector<CPrintSheet> sheets;
+        for (std::size_t index = run->first; index < run->first + run->count; ++index)
+        {
+            const CSheetPaper& paper = papers[index];
+            const CSize portrait = paper.landscape ? CSize{paper.paper.cy, paper.paper.cx} : paper.paper;
+            sheets.push_back({portrait, paper.landscape});
+        }
+        const std::filesystem::path file = request.destination.toFile ? request.file : MakeSpoolFile();
+        done = !file.empty() &&
+               PrintToPdf(
+                   file, title, sheets,
+                   [&](int index, CDC& dc) { OnPrint(dc, request.sheets.at(run->first + index), false); }, error);
+        if (done && !request.destination.toFile)
+            done = SubmitToQueue(request.destination.name, file, title, sheets.front().portrait, error);
+        if (!request.destination.toFile && !file.empty())
+        {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
     }
     if (!done)
         GetApp().ShowMessage(wxString::FromUTF8("The labels could not be printed. " + error), kMessageError);

@@ -29,6 +29,8 @@ test_packages=(
 
     # Reads printed pages back; runs a print server of the tests' own
     poppler-utils cups-daemon cups-client
+    # Lays each page of a print job on its paper, as a printer does
+    cups-filters-core-drivers
 
     # Checks the installed tree as the desktop reads it, and a start under a window manager
     desktop-file-utils shared-mime-info libglib2.0-bin openbox x11-utils

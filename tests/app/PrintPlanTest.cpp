@@ -135,4 +135,35 @@ TEST(PrintOptionsLimits, BleedsOutsideTheirThreeDigitsAreClampedSoTheFieldsStayI
     EXPECT_EQ(read.discPosition, PrintOptions::kDiscTop);
     EXPECT_EQ(read.Format(), text);
 }
+TEST(PrintRuns, SheetsGoAsOneJobForEachRunOfOnePaperTurnedOneWay)
+{
+    const CSheetPaper letter{kLetterPaper, kLetterPaper, false};
+    const CSheetPaper letterTurned{{11000, 8500}, {11000, 8500}, true};
+    const CSheetPaper a4{kA4Paper, kA4Paper, false};
+    const CSheetPaper carrier{{8500, 5500}, kLetterPaper, false};
+    struct CCase
+    {
+        const char* what;
+        std::vector<CSheetPaper> papers;
+        std::vector<CPrintRun> runs;
+    };
+    const CCase cases[] = {
+        {"nothing", {}, {}},
+        {"one sheet", {letter}, {{0, 1}}},
+        {"copies of one paper", {letter, letter, letter}, {{0, 3}}},
+        {"the same paper turned", {letter, letterTurned, letter}, {{0, 1}, {1, 1}, {2, 1}}},
+        {"another paper, and back", {a4, a4, letter, a4}, {{0, 2}, {2, 1}, {3, 1}}},
+        {"the disc carrier is a Letter sheet", {carrier, letter}, {{0, 2}}},
+    };
+    for (const CCase& test : cases)
+        EXPECT_EQ(SplitIntoRuns(test.papers), test.runs) << test.what;
+}
+
+TEST(PrintRuns, APaperWithoutANameOfTheQueueGoesByItsSizeInInches)
+{
+    EXPECT_EQ(MakeCustomMediaName(kLetterPaper), "Custom.8.5x11in");
+    EXPECT_EQ(MakeCustomMediaName(kA4Paper), "Custom.8.268x11.693in");
+    EXPECT_EQ(MakeCustomMediaName({5500, 5500}), "Custom.5.5x5.5in");
+    EXPECT_EQ(MakeCustomMediaName({12, 1}), "Custom.0.012x0.001in");
+}
 } // namespace

@@ -2,6 +2,8 @@
 #include "canvas/PrintRequest.h"
 #include "platform/FileDialogs.h"
 #include "platform/Image.h"
+#include "platform/Paper.h"
+#include "platform/PrinterList.h"
 #include "platform/WxConversions.h"
 #include "res/CommandIds.h"
 #include "tests/support/AppFixture.h"
@@ -131,6 +133,14 @@ protected:
         request.destination.toFile = true;
         request.sheets = std::move(sheets);
         request.file = file;
+        return View().PrintSheets(request);
+    }
+
+    bool PrintToQueue(std::vector<int> sheets, const std::string& queue)
+    {
+        CPrintRequest request;
+        request.destination.name = queue;
+        request.sheets = std::move(sheets);
         return View().PrintSheets(request);
     }
 
@@ -339,11 +349,11 @@ TEST_F(ViewPrinting, APhotographPrintsAsItsOwnJpegInItsPlace)
     EXPECT_NEAR(BlueOf(seen), BlueOf(kQuarterColors[0]), 12);
 }
 
-TEST_F(ViewPrinting, FilePrintSendsThePagesToTheDefaultQueueAtTheirSize)
+TEST_F(ViewPrinting, FilePrintSendsThePagesToTheDefaultQueueAtTheirSizeOneJobForEachPaper)
 {
     if (const std::string why = CPrivateCups::WhyUnavailable(); !why.empty())
         GTEST_SKIP() << why;
-    const CPrivateCups cups({"Office", "Labels"});
+    const CPrivateCups cups({{"Office"}, {"Labels"}});
     ASSERT_TRUE(cups.IsRunning());
     EXPECT_EQ(ListPrinterDestinations(),
               (std::vector<CPrinterDestination>{{"Office", false}, {"Labels", false}, {"Print to File", true}}));
@@ -351,15 +361,93 @@ TEST_F(ViewPrinting, FilePrintSendsThePagesToTheDefaultQueueAtTheirSize)
     CDialogScript script;
     EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
     EXPECT_TRUE(script.m_arrMessages.empty());
-    ASSERT_TRUE(cups.WaitForJob("Office"));
-    const std::vector<CPdfPage> pages = ReadPageSizes(cups.GetOutput("Office"));
+    // The disc sheet and the case's second sheet stand, its first lies: each goes as a job of its own.
     const int sheets = View().GetCaseTemplate().m_nBackPage == 2 ? 2 : 3;
-    ASSERT_EQ(std::ssize(pages), sheets);
+    const std::vector<std::filesystem::path> jobs = cups.WaitForJobs("Office", sheets);
+    ASSERT_EQ(std::ssize(jobs), sheets);
     for (int sheet = 1; sheet <= sheets; ++sheet)
     {
+        const std::vector<CPdfPage> pages = ReadPageSizes(jobs[sheet - 1]);
+        ASSERT_EQ(pages.size(), 1u) << sheet;
         const CSheetPaper paper = GetSheetPaper(View(), sheet, false);
-        EXPECT_NEAR(pages[sheet - 1].width, paper.paper.cx * 72 / 1000.0, 0.5) << sheet;
-        EXPECT_NEAR(pages[sheet - 1].height, paper.paper.cy * 72 / 1000.0, 0.5) << sheet;
+        EXPECT_NEAR(pages[0].width, paper.paper.cx * 72 / 1000.0, 0.5) << sheet;
+        EXPECT_NEAR(pages[0].height, paper.paper.cy * 72 / 1000.0, 0.5) << sheet;
+        // A queue that knows no paper of its own is told the size.
+        const std::string options = CPrivateCups::ReadJobOptions(jobs[sheet - 1]);
+        EXPECT_NE(options.find("media=Custom.8.5x11in"), std::string::npos) << options;
+        EXPECT_NE(options.find("print-scaling=none"), std::string::npos) << options;
+    }
+}
+
+TEST_F(ViewPrinting, AQueueWhoseDefaultIsAnotherPaperPrintsTheSheetOnItsOwnPaper)
+{
+    if (const std::string why = CPrivateCups::WhyNoPaperQueues(); !why.empty())
+        GTEST_SKIP() << why;
+    struct CCase
+    {
+        const char* queuePaper;
+        CSize sheet;
+        const char* media;
+    };
+    const CCase cases[] = {
+        {"A4", kLetterPaper, "media=na_letter_8.5x11in"},
+        {"Letter", kA4Paper, "media=iso_a4_210x297mm"},
+    };
+    Object(Side::Disc1).m_arrColors = {kRed};
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.queuePaper);
+        View().m_arrTemplates.at(View().m_nDiscTemplate)->m_sizePage1 = test.sheet;
+        const CPrivateCups cups({{"Office", test.queuePaper}});
+        ASSERT_TRUE(cups.IsRunning());
+
+        ASSERT_TRUE(PrintToQueue({1}, "Office"));
+        const std::vector<std::filesystem::path> jobs = cups.WaitForJobs("Office", 1);
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_NE(CPrivateCups::ReadJobOptions(jobs[0]).find(test.media), std::string::npos)
+            << CPrivateCups::ReadJobOptions(jobs[0]);
+        const std::vector<CPdfPage> pages = ReadPageSizes(jobs[0]);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_NEAR(pages[0].width, test.sheet.cx * 72 / 1000.0, 0.5);
+        EXPECT_NEAR(pages[0].height, test.sheet.cy * 72 / 1000.0, 0.5);
+        // The disc's artwork lands where the template puts it, to a hundredth of an inch.
+        const CRect red = FindInUnits(RenderPage(jobs[0], 1), IsRed);
+        EXPECT_TRUE(IsNear(red, Object(Side::Disc1).GetBoundingRect())) << testing::PrintToString(red);
+    }
+}
+
+TEST_F(ViewPrinting, SheetsOfDifferentPapersGoAsOneJobForEachRunInTheirOrder)
+{
+    if (const std::string why = CPrivateCups::WhyNoPaperQueues(); !why.empty())
+        GTEST_SKIP() << why;
+    View().m_arrTemplates.at(View().m_nDiscTemplate)->m_sizePage1 = kA4Paper;
+    ASSERT_FALSE(GetSheetPaper(View(), 2, false).landscape == GetSheetPaper(View(), 3, false).landscape &&
+                 GetSheetPaper(View(), 2, false).paper == GetSheetPaper(View(), 3, false).paper);
+    const CPrivateCups cups({{"Office", "A4"}});
+    ASSERT_TRUE(cups.IsRunning());
+
+    ASSERT_TRUE(PrintToQueue({1, 1, 2, 3, 3, 1}, "Office"));
+    const std::vector<std::filesystem::path> jobs = cups.WaitForJobs("Office", 4);
+    ASSERT_EQ(jobs.size(), 4u);
+    const std::pair<std::size_t, const char*> expected[] = {
+        {2, "media=iso_a4_210x297mm"},
+        {1, "media=na_letter_8.5x11in"},
+        {2, "media=na_letter_8.5x11in"},
+        {1, "media=iso_a4_210x297mm"},
+    };
+    for (std::size_t job = 0; job < jobs.size(); ++job)
+    {
+        const std::string options = CPrivateCups::ReadJobOptions(jobs[job]);
+        EXPECT_NE(options.find(expected[job].second), std::string::npos) << job << ": " << options;
+        const std::vector<CPdfPage> pages = ReadPageSizes(jobs[job]);
+        EXPECT_EQ(pages.size(), expected[job].first) << job;
+        // The printer feeds the paper upright, whichever way the sheet is turned on it.
+        const CSize paper = std::string(expected[job].second).find("a4") != std::string::npos ? kA4Paper : kLetterPaper;
+        for (const CPdfPage& page : pages)
+        {
+            EXPECT_NEAR(std::min(page.width, page.height), paper.cx * 72 / 1000.0, 0.5) << job;
+            EXPECT_NEAR(std::max(page.width, page.height), paper.cy * 72 / 1000.0, 0.5) << job;
+        }
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -16,22 +19,31 @@ namespace
 constexpr char kCupsd[] = "/usr/sbin/cupsd";
 constexpr char kLpadmin[] = "/usr/sbin/lpadmin";
 constexpr char kCupsDaemons[] = "/usr/lib/cups/daemon";
+/// Lays each page of a PDF job on the paper that the job or the queue asks for, as a printer does.
+constexpr char kPageFilter[] = "/usr/lib/cups/filter/pdftopdf";
 constexpr auto kPatience = std::chrono::seconds(20);
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
 
-int Spawn(const std::vector<std::string>& arguments)
+/// What the server's tools say goes to `log`, away from the test's own output.
+int Spawn(const std::vector<std::string>& arguments, const std::filesystem::path& log)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = -1;
-    return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started ? pid : -1;
 }
 
-bool Run(const std::vector<std::string>& arguments)
+bool Run(const std::vector<std::string>& arguments, const std::filesystem::path& log)
 {
-    const int pid = Spawn(arguments);
+    const int pid = Spawn(arguments, log);
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -59,7 +71,44 @@ std::string CPrivateCups::WhyUnavailable()
     return {};
 }
 
-CPrivateCups::CPrivateCups(const std::vector<std::string>& queues)
+std::string CPrivateCups::WhyNoPaperQueues()
+{
+    if (std::string why = WhyUnavailable(); !why.empty())
+        return why;
+    if (!std::filesystem::exists(kPageFilter))
+        return "the PDF page filter is not installed (cups-filters-core-drivers)";
+    return {};
+}
+
+namespace
+{
+/// A printer description for a queue of one paper by default, which also takes the other.
+std::string MakePrinterDescription(const std::string& paper)
+{
+    std::ostringstream ppd;
+    ppd << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+           "*LanguageEncoding: ISOLatin1\n*PCFileName: \"CAPTURE.PPD\"\n*Manufacturer: \"Test\"\n"
+           "*Product: \"(Capture)\"\n*ModelName: \"Capture\"\n*ShortNickName: \"Capture\"\n"
+           "*NickName: \"Capture\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n"
+           "*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n"
+           "*TTRasterizer: Type42\n*cupsFilter2: \"application/vnd.cups-pdf application/pdf 0 -\"\n";
+    const auto option = [&](const char* keyword, const char* letter, const char* a4) {
+        ppd << "*Default" << keyword << ": " << paper << "\n*" << keyword << " Letter/US Letter: \"" << letter
+            << "\"\n*" << keyword << " A4/A4: \"" << a4 << "\"\n";
+    };
+    for (const char* keyword : {"PageSize", "PageRegion"})
+    {
+        ppd << "*OpenUI *" << keyword << ": PickOne\n*OrderDependency: 10 AnySetup *" << keyword << "\n";
+        option(keyword, "<</PageSize[612 792]>>setpagedevice", "<</PageSize[595 842]>>setpagedevice");
+        ppd << "*CloseUI: *" << keyword << "\n";
+    }
+    option("ImageableArea", "18 18 594 774", "18 18 577 824");
+    option("PaperDimension", "612 792", "595 842");
+    return ppd.str();
+}
+} // namespace
+
+CPrivateCups::CPrivateCups(std::initializer_list<CQueue> queues)
 {
     char pattern[] = "/tmp/orvelle-cups-XXXXXX";
     if (!mkdtemp(pattern))
@@ -73,13 +122,18 @@ CPrivateCups::CPrivateCups(const std::vector<std::string>& queues)
     fs::permissions(m_folder / "out", fs::perms::all);
     fs::create_directory_symlink(kCupsDaemons, m_folder / "bin/daemon");
 
-    // The queues' device: the job's file, as the program sent it, goes to the output folder.
+    // The queues' device: each job's file, as it reaches the printer, goes to the output folder with its options,
+    // named by the queue and the job's number.
     const fs::path backend = m_folder / "bin/backend/capture";
     std::ofstream(backend) << "#!/bin/sh\n"
                               "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; fi\n"
-                              "cat \"${6:--}\" > \""
-                           << (m_folder / "out").string() << "/$PRINTER.part\" && mv \"" << (m_folder / "out").string()
-                           << "/$PRINTER.part\" \"" << (m_folder / "out").string() << "/$PRINTER.pdf\"\n";
+                              "out=\""
+                           << (m_folder / "out").string()
+                           << "/$PRINTER-$(printf %08d \"$1\")\"\n"
+                              "printf '%s' \"$5\" > \"$out.options\" && cat \"${6:--}\" > \"$out.part\" && "
+                              "mv \"$out.part\" \"$out.pdf\"\n";
+    if (fs::exists(kPageFilter))
+        fs::create_symlink(kPageFilter, m_folder / "bin/filter/pdftopdf");
     fs::permissions(backend, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
 
@@ -94,14 +148,24 @@ CPrivateCups::CPrivateCups(const std::vector<std::string>& queues)
                                            << "\nLogLevel warn\nBrowsing No\n<Policy default>\n<Limit All>\nOrder "
                                               "deny,allow\n</Limit>\n</Policy>\n";
 
-    m_nPid =
-        Spawn({kCupsd, "-f", "-c", (m_folder / "cupsd.conf").string(), "-s", (m_folder / "cups-files.conf").string()});
+    const fs::path log = m_folder / "tools.log";
+    m_nPid = Spawn(
+        {kCupsd, "-f", "-c", (m_folder / "cupsd.conf").string(), "-s", (m_folder / "cups-files.conf").string()}, log);
     if (m_nPid <= 0 || !WaitFor([&] { return fs::exists(socket); }))
         return;
-    for (const std::string& queue : queues)
-        Run({kLpadmin, "-h", socket, "-p", queue, "-v", "capture:/", "-m", "raw", "-E"});
-    if (!queues.empty())
-        Run({kLpadmin, "-h", socket, "-d", queues.front()});
+    for (const CQueue& queue : queues)
+    {
+        if (queue.defaultPaper.empty())
+        {
+            Run({kLpadmin, "-h", socket, "-p", queue.name, "-v", "capture:/", "-m", "raw", "-E"}, log);
+            continue;
+        }
+        const fs::path description = m_folder / (queue.name + ".ppd");
+        std::ofstream(description) << MakePrinterDescription(queue.defaultPaper);
+        Run({kLpadmin, "-h", socket, "-p", queue.name, "-v", "capture:/", "-P", description.string(), "-E"}, log);
+    }
+    if (queues.size() > 0)
+        Run({kLpadmin, "-h", socket, "-d", queues.begin()->name}, log);
 
     m_strPreviousServer = cupsServer();
     setenv("CUPS_SERVER", socket.c_str(), 1);
@@ -123,7 +187,31 @@ CPrivateCups::~CPrivateCups()
         std::filesystem::remove_all(m_folder, ignored);
 }
 
-bool CPrivateCups::WaitForJob(const std::string& queue) const
+std::vector<std::filesystem::path> CPrivateCups::FindJobs(const std::string& queue) const
 {
-    return WaitFor([&] { return std::filesystem::exists(GetOutput(queue)); });
+    std::vector<std::filesystem::path> jobs;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder / "out", failure))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(queue + "-") && entry.path().extension() == ".pdf" &&
+            name.size() == queue.size() + 1 + 8 + 4)
+            jobs.push_back(entry.path());
+    }
+    std::sort(jobs.begin(), jobs.end());
+    return jobs;
+}
+
+std::vector<std::filesystem::path> CPrivateCups::WaitForJobs(const std::string& queue, std::size_t count) const
+{
+    WaitFor([&] { return FindJobs(queue).size() >= count; });
+    return FindJobs(queue);
+}
+
+std::string CPrivateCups::ReadJobOptions(const std::filesystem::path& job)
+{
+    std::ifstream file(std::filesystem::path(job).replace_extension(".options"));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
