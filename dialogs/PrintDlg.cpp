@@ -6,6 +6,7 @@
 #include "controls/SkinGroupBox.h"
 #include "controls/SkinStatics.h"
 #include "controls/TransparentButton.h"
+#include "controls/UpDownButton.h"
 #include "dialogs/PrintTabCtrl.h"
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
@@ -13,7 +14,6 @@
 #include "res/IconIndices.h"
 
 #include <wx/choice.h>
-#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/valtext.h>
@@ -169,22 +169,35 @@ void CPrintDlg::InitCalibration()
         auto* edit = new wxTextCtrl(this, wxID_ANY, std::to_string(value));
         Place(*edit, rect);
         edit->SetMaxLength(3);
-        auto* spin =
-            new wxSpinButton(this, wxID_ANY, wxPoint(rect.right, rect.top - 1),
-                             wxSize(DialogUnits(11, 0).cx, rect.Height() + 2), wxSP_VERTICAL | wxSP_ARROW_KEYS);
-        spin->SetRange(-kMaxOffset, kMaxOffset);
-        spin->SetValue(std::clamp(value, -kMaxOffset, kMaxOffset));
-        spin->Bind(wxEVT_SPIN, [edit](wxSpinEvent& event) { edit->ChangeValue(std::to_string(event.GetPosition())); });
-        edit->Bind(wxEVT_TEXT, [this, edit, spin, vertical](wxCommandEvent&) {
-            CatchAll(vertical ? EError::FilterOffsetY : EError::FilterOffsetX, [&] {
-                FilterOffset(*edit);
-                spin->SetValue(std::clamp(ParseInt(edit->GetValue().utf8_string()), -kMaxOffset, kMaxOffset));
+        const EError filterError = vertical ? EError::FilterOffsetY : EError::FilterOffsetX;
+        // The new text goes through the filter like typed text.
+        const auto step = [this, edit, filterError](int by) {
+            CatchAll(filterError, [&] {
+                const int stepped = std::clamp(ParseInt(edit->GetValue().utf8_string()) + by, -kMaxOffset, kMaxOffset);
+                edit->SetValue(std::to_string(stepped));
+                edit->SetInsertionPointEnd();
             });
+        };
+        edit->Bind(wxEVT_TEXT,
+                   [this, edit, filterError](wxCommandEvent&) { CatchAll(filterError, [&] { FilterOffset(*edit); }); });
+        edit->Bind(wxEVT_KEY_DOWN, [step](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_UP || event.GetKeyCode() == WXK_DOWN)
+                step(event.GetKeyCode() == WXK_UP ? 1 : -1);
+            else
+                event.Skip();
         });
         edit->Bind(wxEVT_KILL_FOCUS, [this, edit, vertical](wxFocusEvent& event) {
             event.Skip();
             CatchAll(vertical ? EError::ClampOffsetY : EError::ClampOffsetX, [&] { ClampOffset(*edit); });
         });
+
+        // The arrows sit at the right end of the field, which gives up their width.
+        const int arrowsWidth = DialogUnits(11, 14).cx;
+        wxRect placed = edit->GetRect();
+        placed.width -= arrowsWidth;
+        edit->SetSize(placed);
+        new CUpDownButton(
+            this, {placed.GetRight() + 1, placed.y, placed.GetRight() + 1 + arrowsWidth, placed.GetBottom() + 1}, step);
         return edit;
     };
     m_pOffsetX = makeEdit(DialogUnits(30, 84, 34, 12), m_view.m_nCalibrationX, false);

@@ -13,7 +13,6 @@ class CSkinGroupBox;
 class CSkinLabel;
 class CTransparentButton;
 class wxChoice;
-class wxSpinCtrl;
 class wxTextCtrl;
 
 /// The program's print dialog: the printer, an option page per printed part, the labels to print and the copies.

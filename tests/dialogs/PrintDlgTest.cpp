@@ -4,6 +4,7 @@
 #include "controls/MessageDlg.h"
 #include "controls/OwnerTabCtrl.h"
 #include "controls/TransparentButton.h"
+#include "controls/UpDownButton.h"
 #include "dialogs/AlignWizardDlg.h"
 #include "dialogs/PrintCoverPage.h"
 #include "dialogs/PrintDiscPage.h"
@@ -11,15 +12,16 @@
 #include "dialogs/PrintTabCtrl.h"
 #include "platform/FileDialogs.h"
 #include "platform/WxConversions.h"
+#include "tests/dialogs/PaperDialogTools.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/MessageAnswers.h"
+#include "tests/support/StderrCapture.h"
 #include "tests/support/User.h"
 
 #include <wx/modalhook.h>
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
-#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 namespace
@@ -253,22 +255,74 @@ TEST_F(PrintDlg, TheFrontOffersItsFoldLineOnlyWhenFolded)
     }
 }
 
-TEST_F(PrintDlg, TheOffsetArrowsStepWithinTheirRange)
+TEST_F(PrintDlg, BothOffsetArrowsShowAndStepWithinTheirRangeRepeatingWhileHeldWithoutAWarning)
 {
     View().m_bCalibrationPrint = true;
-    View().m_nCalibrationX = 39;
-    CPrintDlg dialog(View(), kPrinters);
-    View().m_bCalibrationPrint = false;
-    wxSpinButton* arrows = nullptr;
-    for (wxWindow* child : dialog.GetChildren())
-        if (auto* spin = dynamic_cast<wxSpinButton*>(child); spin && !arrows)
-            arrows = spin;
-    ASSERT_NE(arrows, nullptr);
-    EXPECT_EQ(arrows->GetMax(), 40);
-    EXPECT_EQ(arrows->GetMin(), -40);
-    EXPECT_EQ(arrows->GetValue(), 39);
-    dialog.GetOffsetEdit(false)->SetValue("-12");
-    EXPECT_EQ(arrows->GetValue(), -12);
+    View().m_nCalibrationX = 38;
+    View().m_nCalibrationY = -37;
+    CStderrCapture stderrOutput;
+    {
+        CPrintDlg dialog(View(), kPrinters);
+        View().m_bCalibrationPrint = false;
+        const int result = RunDialog(dialog, [&](CUser& user) {
+            const auto arrows = FindChildren<CUpDownButton>(dialog);
+            ASSERT_EQ(arrows.size(), 2u);
+            wxTextCtrl& horizontal = *dialog.GetOffsetEdit(false);
+            wxTextCtrl& vertical = *dialog.GetOffsetEdit(true);
+            const auto pointAt = [&](const CUpDownButton& control, bool up) {
+                const wxRect area = control.GetScreenRect();
+                user.MouseMove(wxPoint(area.x + area.width / 2, up ? area.y + 2 : area.GetBottom() - 2));
+            };
+            const auto click = [&](const CUpDownButton& control, bool up, wxTextCtrl& edit, const char* expected) {
+                pointAt(control, up);
+                user.MouseClick();
+                EXPECT_TRUE(PumpUntil([&] { return edit.GetValue() == expected; })) << edit.GetValue();
+            };
+
+            // Each arrow of both pairs is drawn, the upper one above the lower one.
+            for (const CUpDownButton* control : arrows)
+            {
+                const wxRect area = control->GetScreenRect();
+                const wxImage shown = CaptureScreen(area);
+                const auto darkRows = [&](int top, int bottom) {
+                    int rows = 0;
+                    for (int y = top; y < bottom; ++y)
+                        for (int x = 0; x < shown.GetWidth(); ++x)
+                            if (shown.GetRed(x, y) < 60 && shown.GetGreen(x, y) < 60 && shown.GetBlue(x, y) < 60)
+                            {
+                                ++rows;
+                                break;
+                            }
+                    return rows;
+                };
+                EXPECT_GT(darkRows(1, area.height / 2 - 1), 0);
+                EXPECT_GT(darkRows(area.height / 2 + 1, area.height - 1), 0);
+            }
+
+            click(*arrows[0], true, horizontal, "39");
+            click(*arrows[0], true, horizontal, "40");
+            // At the top of the range the upper arrow does nothing.
+            pointAt(*arrows[0], true);
+            user.MouseClick();
+            click(*arrows[0], false, horizontal, "39");
+
+            // Held down, the lower arrow repeats to the bottom of the range and stays there.
+            pointAt(*arrows[1], false);
+            user.MouseDown();
+            EXPECT_TRUE(PumpUntil([&] { return vertical.GetValue() == "-40"; })) << vertical.GetValue();
+            user.MouseUp();
+            wxTheApp->Yield(true);
+            EXPECT_EQ(vertical.GetValue(), "-40");
+            click(*arrows[1], true, vertical, "-39");
+
+            dynamic_cast<COwnerButton&>(*wxWindow::FindWindowByLabel("Print Calibration Sheet", &dialog)).Click();
+        });
+        EXPECT_EQ(result, CSkinDialog::kResultOK);
+    }
+    EXPECT_EQ(stderrOutput.Finish(), "");
+    EXPECT_EQ(View().m_nCalibrationX, 39);
+    EXPECT_EQ(View().m_nCalibrationY, -39);
+    EXPECT_EQ(Stored(Setting::PrintOffset), "39,-39");
 }
 
 TEST_F(PrintDlg, EditOpensTheAlignmentWizardOnTheChosenPaperAndDrawsItsSheetAgain)
