@@ -386,18 +386,27 @@ TEST_F(ViewPrinting, AQueueWhoseDefaultIsAnotherPaperPrintsTheSheetOnItsOwnPaper
     struct CCase
     {
         const char* queuePaper;
+        CSize template_;
         CSize sheet;
         const char* media;
     };
     const CCase cases[] = {
-        {"A4", kLetterPaper, "media=na_letter_8.5x11in"},
-        {"Letter", kA4Paper, "media=iso_a4_210x297mm"},
+        {"A4", kLetterPaper, kLetterPaper, "media=na_letter_8.5x11in"},
+        {"Letter", kA4Paper, kA4Paper, "media=iso_a4_210x297mm"},
+        // CD/DVD printer paper goes in on the carrier's Letter sheet.
+        {"A4", {8500, CLabelDim::kDiscPrinterPageHeight}, kLetterPaper, "media=na_letter_8.5x11in"},
     };
     Object(Side::Disc1).m_arrColors = {kRed};
     for (const CCase& test : cases)
     {
         SCOPED_TRACE(test.queuePaper);
-        View().m_arrTemplates.at(View().m_nDiscTemplate)->m_sizePage1 = test.sheet;
+        View().m_arrTemplates.at(View().m_nDiscTemplate)->m_sizePage1 = test.template_;
+        const bool carrier = test.template_.cy == CLabelDim::kDiscPrinterPageHeight;
+        if (carrier)
+            View().ShiftDiscPage(true);
+        const CRect expected = Object(Side::Disc1).GetBoundingRect();
+        if (carrier)
+            View().ShiftDiscPage(false);
         const CPrivateCups cups({{"Office", test.queuePaper}});
         ASSERT_TRUE(cups.IsRunning());
 
@@ -412,7 +421,7 @@ TEST_F(ViewPrinting, AQueueWhoseDefaultIsAnotherPaperPrintsTheSheetOnItsOwnPaper
         EXPECT_NEAR(pages[0].height, test.sheet.cy * 72 / 1000.0, 0.5);
         // The disc's artwork lands where the template puts it, to a hundredth of an inch.
         const CRect red = FindInUnits(RenderPage(jobs[0], 1), IsRed);
-        EXPECT_TRUE(IsNear(red, Object(Side::Disc1).GetBoundingRect())) << testing::PrintToString(red);
+        EXPECT_TRUE(IsNear(red, expected)) << testing::PrintToString(red);
     }
 }
 

@@ -314,15 +314,19 @@ TEST_F(PrintDlg, BothOffsetArrowsShowAndStepWithinTheirRangeRepeatingWhileHeldWi
             wxTheApp->Yield(true);
             EXPECT_EQ(vertical.GetValue(), "-40");
             click(*arrows[1], true, vertical, "-39");
+            // The arrow keys in a field step it too.
+            horizontal.SetFocus();
+            user.Press({WXK_DOWN, WXK_DOWN});
+            EXPECT_TRUE(PumpUntil([&] { return horizontal.GetValue() == "37"; })) << horizontal.GetValue();
 
             dynamic_cast<COwnerButton&>(*wxWindow::FindWindowByLabel("Print Calibration Sheet", &dialog)).Click();
         });
         EXPECT_EQ(result, CSkinDialog::kResultOK);
     }
     EXPECT_EQ(stderrOutput.Finish(), "");
-    EXPECT_EQ(View().m_nCalibrationX, 39);
+    EXPECT_EQ(View().m_nCalibrationX, 37);
     EXPECT_EQ(View().m_nCalibrationY, -39);
-    EXPECT_EQ(Stored(Setting::PrintOffset), "39,-39");
+    EXPECT_EQ(Stored(Setting::PrintOffset), "37,-39");
 }
 
 TEST_F(PrintDlg, EditOpensTheAlignmentWizardOnTheChosenPaperAndDrawsItsSheetAgain)
