@@ -33,18 +33,8 @@ int OnDestination(void* data, unsigned flags, cups_dest_t* dest)
         found.defaultQueue = dest->name;
     return 1;
 }
-} // namespace
 
-std::vector<CPrinterDestination> ListPrinterDestinations()
-{
-    CFoundQueues found;
-    cupsEnumDests(CUPS_DEST_FLAGS_NONE, kEnumerateMilliseconds, nullptr, 0, 0, OnDestination, &found);
-    std::stable_partition(found.queues.begin(), found.queues.end(),
-                          [&](const CPrinterDestination& queue) { return queue.name == found.defaultQueue; });
-    found.queues.push_back({kPrintToFile, true});
-    return found.queues;
-}
-
+/// The queue's own name for a paper (portrait, thousandths of an inch), or a custom size when it has none.
 std::string GetQueueMedia(const std::string& queue, CSize portrait)
 {
     std::string media;
@@ -62,6 +52,17 @@ std::string GetQueueMedia(const std::string& queue, CSize portrait)
         cupsFreeDests(1, dest);
     }
     return media.empty() ? MakeCustomMediaName(portrait) : media;
+}
+} // namespace
+
+std::vector<CPrinterDestination> ListPrinterDestinations()
+{
+    CFoundQueues found;
+    cupsEnumDests(CUPS_DEST_FLAGS_NONE, kEnumerateMilliseconds, nullptr, 0, 0, OnDestination, &found);
+    std::stable_partition(found.queues.begin(), found.queues.end(),
+                          [&](const CPrinterDestination& queue) { return queue.name == found.defaultQueue; });
+    found.queues.push_back({kPrintToFile, true});
+    return found.queues;
 }
 
 bool SubmitToQueue(const std::string& queue, const std::filesystem::path& pdf, const std::string& title, CSize portrait,

@@ -20,9 +20,6 @@ struct CPrinterDestination
 /// system, which may be far away or missing.
 std::vector<CPrinterDestination> ListPrinterDestinations();
 
-/// The queue's own name for a paper (portrait, thousandths of an inch), or a custom size when it has none.
-std::string GetQueueMedia(const std::string& queue, CSize portrait);
-
 /// Hands a finished PDF whose pages all lie on one paper (portrait, thousandths of an inch) to a queue, to print on
 /// that paper at their size, unscaled and unturned. False with the print system's reason when it is refused.
 bool SubmitToQueue(const std::string& queue, const std::filesystem::path& pdf, const std::string& title, CSize portrait,
