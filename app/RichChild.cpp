@@ -84,6 +84,7 @@ void CRichChild::FinishLoading(CArchive& ar, std::string text, std::string_view 
             text = ar.m_pAlbum ? ar.m_pAlbum->GetField(m_strName) : std::string();
             ar.ChargeExpansion(text.size());
         }
+        ar.ChargeCharacters(text.size());
         m_strChars = std::move(text);
         DecodeFonts(fonts);
     }
