@@ -222,16 +222,18 @@ bool COrvelleDoc::WriteDocument(const fs::path& path, const char* failureMessage
 {
     return CatchAll(EError::WriteDocument, false, [&] {
         std::vector<std::string> lostPictures;
+        std::string failure;
         bool written = false;
         {
             const wxBusyCursor waitCursor;
             m_view.CopyStateToAlbum();
             written = WriteFileAtomically(
-                path, CDocumentFile::Write(m_view.m_album, m_view.m_arrObjects.GetAll(), lostPictures));
+                path, CDocumentFile::Write(m_view.m_album, m_view.m_arrObjects.GetAll(), lostPictures), &failure);
         }
 
         if (!written)
-            GetApp().ShowMessage(failureMessage, kMessageError);
+            GetApp().ShowMessage(DescribeRefusal(failureMessage, fs::absolute(path), wxString::FromUTF8(failure)),
+                                 kMessageError);
         else if (!lostPictures.empty())
         {
             wxString text = "The label was saved, but these pictures could not be stored in it:";

@@ -484,10 +484,22 @@ TEST_F(Document, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChanges)
         Run(ID_SAVE_AS_DEFAULT_TEMPLATE);
     }
     Run(ID_FILE_SAVE_AS, "/proc/label.orv");
+    // As the system says it: the full disk here is a limit on the size of files.
+    const auto reason = [](int error) { return std::error_code(error, std::generic_category()).message() + "."; };
     EXPECT_THAT(TakeMessages(),
-                ElementsAre("Error saving file.", "Error saving the default file.", "Error saving file."));
+                ElementsAre("Error saving file.\r\n\r\n" + m_file.native() + "\r\n" + reason(EFBIG),
+                            AllOf(StartsWith("Error saving the default file.\r\n\r\n" + GetProgramFolder().native()),
+                                  EndsWith("Default1.orv\r\n" + reason(EFBIG))),
+                            "Error saving file.\r\n\r\n/proc/label.orv\r\n" + reason(ENOENT)));
     EXPECT_EQ(ReadWholeFile(m_file), old);
     EXPECT_EQ(Doc().GetPathName(), m_file);
+    EXPECT_TRUE(Doc().IsModified());
+
+    // The file has become a folder.
+    fs::remove(m_file);
+    fs::create_directory(m_file);
+    Run(ID_FILE_SAVE);
+    EXPECT_THAT(TakeMessages(), ElementsAre("Error saving file.\r\n\r\n" + m_file.native() + "\r\nIt is a folder."));
     EXPECT_TRUE(Doc().IsModified());
 }
 
