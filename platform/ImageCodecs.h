@@ -27,6 +27,9 @@ std::unique_ptr<CRaster> DecodePngReduced(ByteView bytes, const ReducedSize& atL
 /// the header cannot be read or claims too much. No pixel is decoded.
 CSize ReadJpegSize(ByteView bytes);
 CSize ReadPngSize(ByteView bytes);
+/// What the header says, allowed or not; empty when it cannot be read.
+CSize ReadJpegClaimedSize(ByteView bytes);
+CSize ReadPngClaimedSize(ByteView bytes);
 /// For the other formats, whose libraries do not stand up to damaged files. They run in programs of their own
 /// (platform/decoder), where a crash, an endless loop or a huge allocation costs nothing but the picture.
 std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit = kMaxImagePixels);

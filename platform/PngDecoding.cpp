@@ -25,10 +25,16 @@ public:
     /// The header's size, when it is allowed; empty otherwise.
     CSize ReadSize()
     {
+        const CSize full = ReadClaimedSize();
+        return IsImageSizeAllowed(full, m_nPixelLimit) ? full : CSize{};
+    }
+
+    /// The header's size, allowed or not; empty when the header cannot be read.
+    CSize ReadClaimedSize()
+    {
         if (!m_pInfo || setjmp(png_jmpbuf(m_pPng)))
             return {};
-        const CSize full = ReadHeader();
-        return IsImageSizeAllowed(full, m_nPixelLimit) ? full : CSize{};
+        return ReadHeader();
     }
 
     /// With a size for the header's, the picture is shrunk by blocks to no less than that: a plain picture as its rows
@@ -194,6 +200,11 @@ std::unique_ptr<CRaster> DecodePng(ByteView bytes, std::int64_t pixelLimit)
 CSize ReadPngSize(ByteView bytes)
 {
     return CPngReader(bytes, kMaxImagePixels).ReadSize();
+}
+
+CSize ReadPngClaimedSize(ByteView bytes)
+{
+    return CPngReader(bytes, kMaxImagePixels).ReadClaimedSize();
 }
 
 std::unique_ptr<CRaster> DecodePngReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,
