@@ -64,20 +64,8 @@ void CRichChild::Serialize(CArchive& ar)
             colors = EncodeColors();
     }
     ar.Exchange(text, fonts, colors);
-    if (HasText())
-        ar.Exchange(m_arrUnderline);
-
-    if (ar.IsLoading())
-        FinishLoading(ar, std::move(text), fonts, colors);
-}
-
-void CRichChild::FinishLoading(CArchive& ar, std::string text, std::string_view fonts, std::string_view colors)
-{
-    Properties& p = m_properties;
-    for (int* length : {&p.left, &p.top, &p.width, &p.height, &p.textMargin, &m_nTabWidth})
-        *length = ClampLength(*length);
-
-    if (HasText())
+    // A text too long for any label is refused before anything is made for each of its characters.
+    if (ar.IsLoading() && HasText())
     {
         if (LinkText())
         {
@@ -85,6 +73,22 @@ void CRichChild::FinishLoading(CArchive& ar, std::string text, std::string_view 
             ar.ChargeExpansion(text.size());
         }
         ar.ChargeCharacters(text.size());
+    }
+    if (HasText())
+        ar.Exchange(m_arrUnderline);
+
+    if (ar.IsLoading())
+        FinishLoading(std::move(text), fonts, colors);
+}
+
+void CRichChild::FinishLoading(std::string text, std::string_view fonts, std::string_view colors)
+{
+    Properties& p = m_properties;
+    for (int* length : {&p.left, &p.top, &p.width, &p.height, &p.textMargin, &m_nTabWidth})
+        *length = ClampLength(*length);
+
+    if (HasText())
+    {
         m_strChars = std::move(text);
         DecodeFonts(fonts);
     }
