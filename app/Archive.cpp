@@ -135,6 +135,8 @@ CArchive::Reference CArchive::ReadObject()
     if (!isClass)
         return {entry.object, nullptr};
 
+    if (++m_nObjects > kMaxObjects)
+        throw CArchiveLimitException("more than " + std::to_string(kMaxObjects) + " objects");
     std::unique_ptr<CSerializable> created = entry.factory();
     CSerializable* object = created.get();
     m_arrLoaded.push_back({.object = object});
@@ -154,6 +156,13 @@ void CArchive::ChargeExpansion(std::size_t size)
     if (size > m_nExpansionLeft)
         Fail("more linked text than the data can account for");
     m_nExpansionLeft -= size;
+}
+
+void CArchive::ChargeCharacters(std::size_t count)
+{
+    m_nCharacters += count;
+    if (m_nCharacters > kMaxCharacters)
+        throw CArchiveLimitException("more than " + std::to_string(kMaxCharacters) + " characters of text");
 }
 
 void CArchive::ExchangeField(int& value)

@@ -19,6 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The bytes are sound, but they hold more than any label does.
+class CArchiveLimitException : public CArchiveException
+{
+public:
+    using CArchiveException::CArchiveException;
+};
+
 /// The byte format of documents, "labels.ini" and the clipboard object: little-endian, unpadded, with a tag in front
 /// of every object. An archive either stores into memory or loads from it; files are read and written whole
 /// (platform/Files.h). Loading trusts nothing and throws CArchiveException at the first fault.
@@ -103,6 +110,15 @@ public:
     /// huge label.
     void ChargeExpansion(std::size_t size);
 
+    /// A label's texts are short, and every character shown costs tens of bytes of format and layout: a few hundred
+    /// times this many still fit in memory.
+    static constexpr std::size_t kMaxCharacters = 1'000'000;
+    /// No label has nearly as many objects, and the records that stand for them in old files.
+    static constexpr std::size_t kMaxObjects = 100'000;
+    /// Counts the characters of a text about to be given its per-character records, and throws
+    /// CArchiveLimitException when the texts loaded so far hold more than kMaxCharacters, before they are made.
+    void ChargeCharacters(std::size_t count);
+
     /// The album from which linked label objects take their text while they load.
     const CAlbumInfo* m_pAlbum = nullptr;
     /// The version of the document being loaded, as its CText record tells it.
@@ -166,4 +182,6 @@ private:
     std::vector<LoadedEntry> m_arrLoaded{1};
     int m_nObjectSchema = -1;
     std::size_t m_nExpansionLeft = 0;
+    std::size_t m_nCharacters = 0;
+    std::size_t m_nObjects = 0;
 };

@@ -39,14 +39,20 @@ void CDocumentFile::Read(ByteView bytes)
     if (!IsReadableVersion())
         return;
     if (IsLegacyVersion())
-        return ReadLegacyDocument(ar);
-
-    m_album.Serialize(ar);
-    ar.m_pAlbum = &m_album;
-    ar.ReadObjects(m_arrObjects);
-    for (const auto& object : m_arrObjects)
-        if (object->IsImage())
-            SerializeImageBlock(ar, *object);
+        ReadLegacyDocument(ar);
+    else
+    {
+        m_album.Serialize(ar);
+        ar.m_pAlbum = &m_album;
+        ar.ReadObjects(m_arrObjects);
+        for (const auto& object : m_arrObjects)
+            if (object->IsImage())
+                SerializeImageBlock(ar, *object);
+    }
+    // Nothing is written after the last picture. Bytes there mean that a block was read wrong, and so were the
+    // pictures after it.
+    if (ar.GetRemaining() > 0)
+        ar.Fail("bytes are left after the last picture");
 }
 
 bool CDocumentFile::IsReadableVersion() const

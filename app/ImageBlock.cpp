@@ -6,6 +6,8 @@
 #include "platform/Image.h"
 #include "platform/Strings.h"
 
+#include <charconv>
+
 namespace
 {
 struct Block
@@ -37,12 +39,19 @@ bool StoreBlock(CArchive& ar, const CxImage* picture)
     return !picture || !block.data.empty();
 }
 
-int ReadNumberLine(CArchive& ar)
+/// The writer puts nothing on the line but the number's digits. Anything else is a damaged block: read as 0 it would
+/// drop the picture, and with it every picture after it, unnoticed.
+int ReadNumberLine(CArchive& ar, std::string_view what)
 {
     const std::optional<std::string> line = ar.ReadString();
     if (!line)
         ar.Fail("a picture block is missing");
-    return ParseInt(*line);
+    int value = 0;
+    const char* end = line->data() + line->size();
+    const auto [stop, error] = std::from_chars(line->data(), end, value);
+    if (line->empty() || error != std::errc() || stop != end)
+        ar.Fail("the " + std::string(what) + " of a picture is not a number");
+    return value;
 }
 
 /// The integer of an OLE variant as the platform's archive stores it: the WORD of its type, then its value. A byte
@@ -92,10 +101,10 @@ int FindFirstVersionFormat(ByteView data)
 
 std::shared_ptr<CxImage> LoadBlock(CArchive& ar)
 {
-    const int format = ReadNumberLine(ar);
-    const int size = ReadNumberLine(ar);
+    const int format = ReadNumberLine(ar, "format");
+    const int size = ReadNumberLine(ar, "size");
     if (size < 0)
-        ar.Fail("a picture block has a negative size");
+        ar.Fail("the size of a picture is negative");
     if (size == 0)
         return nullptr;
     const ByteView data = ar.ReadExactly(size);

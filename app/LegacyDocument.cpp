@@ -397,6 +397,7 @@ private:
 
         std::string text = track ? m_album.GetField(object->m_strName) : FindFreeText(m_texts, object->m_strName);
         m_ar.ChargeExpansion(text.size());
+        m_ar.ChargeCharacters(text.size());
         const std::size_t length = text.size();
         object->SetPlainText(text);
         object->m_arrFonts.assign(length, {});

@@ -31,6 +31,7 @@ constexpr char kVersionError[] = "This file cannot be opened because it was crea
 constexpr char kUnknownVersionError[] = "This file cannot be opened because it says it is of version %d, and no "
                                         "version of Kestrow Orvelle writes files of that kind.";
 constexpr char kDamagedOldFile[] = "It is of the oldest format, version %d, and is damaged: %s.";
+constexpr char kTooLargeLabel[] = "It holds %s, and a label cannot hold that many.";
 
 constexpr int kAnswerYes = 1;
 constexpr int kAnswerNo = 2;
@@ -173,7 +174,8 @@ bool COrvelleDoc::OpenDocumentByPath(const fs::path& path)
         std::string failure;
         const auto bytes = ReadWholeFile(path, CDocumentFile::kMaxFileSize, &failure);
         if (!bytes)
-            GetApp().ShowMessage(DescribeRefusal(kOpenError, fs::absolute(path), wxString::FromUTF8(failure)), kMessageError);
+            GetApp().ShowMessage(DescribeRefusal(kOpenError, fs::absolute(path), wxString::FromUTF8(failure)),
+                                 kMessageError);
         return bytes && ReadDocument(fs::absolute(path), *bytes);
     });
 }
@@ -220,16 +222,18 @@ bool COrvelleDoc::WriteDocument(const fs::path& path, const char* failureMessage
 {
     return CatchAll(EError::WriteDocument, false, [&] {
         std::vector<std::string> lostPictures;
+        std::string failure;
         bool written = false;
         {
             const wxBusyCursor waitCursor;
             m_view.CopyStateToAlbum();
             written = WriteFileAtomically(
-                path, CDocumentFile::Write(m_view.m_album, m_view.m_arrObjects.GetAll(), lostPictures));
+                path, CDocumentFile::Write(m_view.m_album, m_view.m_arrObjects.GetAll(), lostPictures), &failure);
         }
 
         if (!written)
-            GetApp().ShowMessage(failureMessage, kMessageError);
+            GetApp().ShowMessage(DescribeRefusal(failureMessage, fs::absolute(path), wxString::FromUTF8(failure)),
+                                 kMessageError);
         else if (!lostPictures.empty())
         {
             wxString text = "The label was saved, but these pictures could not be stored in it:";
@@ -254,6 +258,11 @@ bool COrvelleDoc::ReadDocument(const fs::path& path, ByteView bytes)
                 refusal = DescribeRefusal(kVersionError, path, "");
             else if (!file.IsReadableVersion())
                 refusal = DescribeRefusal(wxString::Format(kUnknownVersionError, file.m_nVersion), path, "");
+        }
+        catch (const CArchiveLimitException& fault)
+        {
+            refusal =
+                DescribeRefusal(kOpenError, path, wxString::Format(kTooLargeLabel, wxString::FromUTF8(fault.what())));
         }
         catch (const CArchiveException& fault)
         {

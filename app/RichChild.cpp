@@ -64,14 +64,24 @@ void CRichChild::Serialize(CArchive& ar)
             colors = EncodeColors();
     }
     ar.Exchange(text, fonts, colors);
+    // A text too long for any label is refused before anything is made for each of its characters.
+    if (ar.IsLoading() && HasText())
+    {
+        if (LinkText())
+        {
+            text = ar.m_pAlbum ? ar.m_pAlbum->GetField(m_strName) : std::string();
+            ar.ChargeExpansion(text.size());
+        }
+        ar.ChargeCharacters(text.size());
+    }
     if (HasText())
         ar.Exchange(m_arrUnderline);
 
     if (ar.IsLoading())
-        FinishLoading(ar, std::move(text), fonts, colors);
+        FinishLoading(std::move(text), fonts, colors);
 }
 
-void CRichChild::FinishLoading(CArchive& ar, std::string text, std::string_view fonts, std::string_view colors)
+void CRichChild::FinishLoading(std::string text, std::string_view fonts, std::string_view colors)
 {
     Properties& p = m_properties;
     for (int* length : {&p.left, &p.top, &p.width, &p.height, &p.textMargin, &m_nTabWidth})
@@ -79,11 +89,6 @@ void CRichChild::FinishLoading(CArchive& ar, std::string text, std::string_view 
 
     if (HasText())
     {
-        if (LinkText())
-        {
-            text = ar.m_pAlbum ? ar.m_pAlbum->GetField(m_strName) : std::string();
-            ar.ChargeExpansion(text.size());
-        }
         m_strChars = std::move(text);
         DecodeFonts(fonts);
     }

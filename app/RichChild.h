@@ -180,7 +180,7 @@ private:
 
     int Access(int& property, int value, std::string_view key, EError error);
     const std::string& Access(std::string& property, std::string_view value, std::string_view key, EError error);
-    void FinishLoading(CArchive& ar, std::string text, std::string_view fonts, std::string_view colors);
+    void FinishLoading(std::string text, std::string_view fonts, std::string_view colors);
 
     Properties m_properties;
 };

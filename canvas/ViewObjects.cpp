@@ -8,6 +8,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
+#include "platform/ImageCodecs.h"
 #include "platform/ImageFormat.h"
 #include "platform/WxConversions.h"
 
@@ -26,6 +27,8 @@ constexpr char kTextKind[] = "Text";
 constexpr char kImageKind[] = "Image";
 constexpr char kTrackListKind[] = "Track List";
 constexpr char kDiscQuestion[] = "Which disc do you want this data attached to?";
+constexpr char kTooLargePicture[] = "The picture is too large to be shown: it has %d x %d pixels, more than a picture "
+                                    "can have.";
 
 /// Both cases of each pattern: the file chooser tells them apart.
 constexpr char kImageFilter[] =
@@ -40,6 +43,18 @@ constexpr char kImageFilter[] =
     "|MetaFiles (*.wmf;*.emf)|*.wmf;*.emf;*.WMF;*.EMF"
     "|PCX Files (*.pcx)|*.pcx;*.PCX"
     "|All Files (*.*)|*";
+
+/// The size that the header of a picture that is not valid claims, when that is more than a picture may have; empty
+/// for any other fault. Only JPEG and PNG headers are read without decoding.
+CSize FindExcessiveSize(const CxImage& picture)
+{
+    const ByteView bytes = picture.GetEncodedData();
+    const int format = picture.GetType();
+    const CSize claimed = format == kImagePng    ? ReadPngClaimedSize(bytes)
+                          : format == kImageJpeg ? ReadJpegClaimedSize(bytes)
+                                                 : CSize{};
+    return claimed != CSize{} && !IsImageSizeAllowed(claimed, GetPixelLimit(bytes.size(), format)) ? claimed : CSize{};
+}
 
 bool IsMovable(const CRichChild& object)
 {
@@ -246,8 +261,13 @@ bool COrvelleView::LoadObjectImage(CxImage& picture, const std::filesystem::path
         if (!picture.IsValid())
         {
             const bool readable = path.empty() || std::ifstream(path, std::ios::binary).is_open();
-            GetApp().ShowMessage(readable ? "Invalid image format." : "The image file has been moved or deleted",
-                                 kMessageError);
+            const CSize excessive = FindExcessiveSize(picture);
+            if (!readable)
+                GetApp().ShowMessage("The image file has been moved or deleted", kMessageError);
+            else if (excessive != CSize{})
+                GetApp().ShowMessage(wxString::Format(kTooLargePicture, excessive.cx, excessive.cy), kMessageError);
+            else
+                GetApp().ShowMessage("Invalid image format.", kMessageError);
             return;
         }
         step = 2;

@@ -34,7 +34,7 @@ DecoderExitObserver& GetExitObserver()
 class CDecoderProcess
 {
 public:
-    CDecoderProcess(ByteView bytes, int format)
+    CDecoderProcess(ByteView bytes, int format, std::int64_t pixelLimit)
     {
         const CFileDescriptor input(memfd_create("picture", MFD_CLOEXEC));
         int ends[2];
@@ -42,7 +42,7 @@ public:
             return;
         m_output = CFileDescriptor(ends[0]);
         const CFileDescriptor writingEnd(ends[1]);
-        Start(format, input.Get(), writingEnd.Get());
+        Start(format, pixelLimit, input.Get(), writingEnd.Get());
     }
 
     ~CDecoderProcess()
@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    void Start(int format, int input, int output)
+    void Start(int format, std::int64_t pixelLimit, int input, int output)
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -91,8 +91,9 @@ private:
         posix_spawn_file_actions_addclosefrom_np(&actions, kDecoderOutput + 1);
 
         std::string program = GetExecutableFolder() / GetDecoderProgram(format);
-        std::string argument = std::to_string(format);
-        char* const arguments[] = {program.data(), argument.data(), nullptr};
+        std::string formatArgument = std::to_string(format);
+        std::string limitArgument = std::to_string(pixelLimit);
+        char* const arguments[] = {program.data(), formatArgument.data(), limitArgument.data(), nullptr};
         if (posix_spawn(&m_nProcess, program.c_str(), &actions, nullptr, arguments, environ) != 0)
             m_nProcess = 0;
         posix_spawn_file_actions_destroy(&actions);
@@ -135,7 +136,8 @@ private:
 
 std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit)
 {
-    CDecoderProcess decoder(bytes, format);
+    const std::int64_t allowed = std::min(pixelLimit, GetPixelLimit(bytes.size(), format));
+    CDecoderProcess decoder(bytes, format, allowed);
     CSize size;
     if (!decoder.Read(std::as_writable_bytes(std::span(&size, 1))))
         return nullptr;
@@ -144,7 +146,7 @@ std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int
         decoder.SetAnswered();
         return nullptr;
     }
-    auto raster = CRaster::Create(size, std::min(pixelLimit, GetPixelLimit(bytes.size(), format)));
+    auto raster = CRaster::Create(size, allowed);
     if (!raster || !decoder.Read(std::as_writable_bytes(raster->GetPixels())))
         return nullptr;
     decoder.SetAnswered();

@@ -105,17 +105,25 @@ bool WriteAll(int descriptor, ByteView bytes)
     return true;
 }
 
-bool WriteFileAtomically(const fs::path& path, ByteView bytes)
+bool WriteFileAtomically(const fs::path& path, ByteView bytes, std::string* failure)
 {
+    const auto refuse = [failure](std::string reason) {
+        Refuse(failure, std::move(reason));
+        return false;
+    };
     std::error_code error;
     const fs::path target = fs::weakly_canonical(fs::absolute(path, error), error);
     if (error)
-        return false;
+        return refuse(DescribeError(error.value()));
 
     struct stat old;
     const bool replacing = stat(target.c_str(), &old) == 0;
-    if (replacing && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0))
-        return false;
+    if (replacing && S_ISDIR(old.st_mode))
+        return refuse("It is a folder.");
+    if (replacing && !S_ISREG(old.st_mode))
+        return refuse("It is not a regular file.");
+    if (replacing && access(target.c_str(), W_OK) != 0)
+        return refuse(DescribeError(errno));
 
     RemoveAbandonedTemporaries(target.parent_path());
     const fs::path temporary =
@@ -123,14 +131,17 @@ bool WriteFileAtomically(const fs::path& path, ByteView bytes)
         (std::string(kTemporaryPrefix) + std::to_string(std::random_device()()) + std::string(kTemporarySuffix));
     const CFileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file.IsOpen())
-        return false;
+        return refuse(DescribeError(errno));
     if (replacing)
         fchmod(file.Get(), old.st_mode & 0777);
 
+    errno = 0;
     if (!WriteAll(file.Get(), bytes) || fsync(file.Get()) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
     {
+        // A write that takes no byte without saying why has found the disk full.
+        const int cause = errno != 0 ? errno : ENOSPC;
         unlink(temporary.c_str());
-        return false;
+        return refuse(DescribeError(cause));
     }
     FlushFolder(target.parent_path());
     return true;

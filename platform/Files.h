@@ -20,8 +20,9 @@ bool WriteAll(int descriptor, ByteView bytes);
 /// Replaces a file so that a failure or a power cut leaves either the old bytes or the new ones: they go to a
 /// temporary file in the same folder, which is flushed and renamed; temporary files that an earlier write left behind
 /// when it was cut short are removed. A symbolic link is written through, the old file's
-/// permissions are kept, and a file that is write-protected or not a regular file is refused.
-bool WriteFileAtomically(const std::filesystem::path& path, ByteView bytes);
+/// permissions are kept, and a file that is write-protected or not a regular file is refused. `failure` then tells why,
+/// in words for the user.
+bool WriteFileAtomically(const std::filesystem::path& path, ByteView bytes, std::string* failure = nullptr);
 
 /// True only when it is certain that nothing of that name exists, as opposed to something that cannot be reached.
 bool IsFileMissing(const std::filesystem::path& path);

@@ -18,14 +18,18 @@ unsigned ChooseJpegScale(CSize full, CSize atLeast);
 std::unique_ptr<CRaster> DecodeJpegReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,
                                            std::int64_t pixelLimit = kMaxImagePixels);
 std::unique_ptr<CRaster> DecodePng(ByteView bytes, std::int64_t pixelLimit = kMaxImagePixels);
-/// The same for a PNG file, shrunk by the blocks of CBlockShrinker::ChooseFactor. A plain one is shrunk while its rows
-/// are read, so that its full size is never held; an interlaced one is decoded whole first.
+/// The same for a PNG file, shrunk by the blocks of CBlockShrinker::ChooseFactor; its full size is never held. A plain
+/// one is shrunk while its rows are read; an interlaced one is made from the pixels of its first passes, which lie at
+/// multiples of 2, 4 or 8.
 std::unique_ptr<CRaster> DecodePngReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,
                                           std::int64_t pixelLimit = kMaxImagePixels);
 /// What the header of a JPEG or PNG file says its size is, when that is allowed for a file of its length; empty when
 /// the header cannot be read or claims too much. No pixel is decoded.
 CSize ReadJpegSize(ByteView bytes);
 CSize ReadPngSize(ByteView bytes);
+/// What the header says, allowed or not; empty when it cannot be read.
+CSize ReadJpegClaimedSize(ByteView bytes);
+CSize ReadPngClaimedSize(ByteView bytes);
 /// For the other formats, whose libraries do not stand up to damaged files. They run in programs of their own
 /// (platform/decoder), where a crash, an endless loop or a huge allocation costs nothing but the picture.
 std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int64_t pixelLimit = kMaxImagePixels);

@@ -47,10 +47,16 @@ public:
     /// The header's size, when it is allowed; empty otherwise.
     CSize ReadSize(ByteView bytes)
     {
+        const CSize full = ReadClaimedSize(bytes);
+        return IsImageSizeAllowed(full, GetPixelLimit(bytes.size(), kImageJpeg)) ? full : CSize{};
+    }
+
+    /// The header's size, allowed or not; empty when the header cannot be read.
+    CSize ReadClaimedSize(ByteView bytes)
+    {
         if (setjmp(m_failure))
             return {};
-        const CSize full = ReadHeader(bytes);
-        return IsImageSizeAllowed(full, GetPixelLimit(bytes.size(), kImageJpeg)) ? full : CSize{};
+        return ReadHeader(bytes);
     }
 
     /// With a size for the header's, the library leaves out as much detail as it can while the picture stays at
@@ -135,4 +141,9 @@ std::unique_ptr<CRaster> DecodeJpegReduced(ByteView bytes, const ReducedSize& at
 CSize ReadJpegSize(ByteView bytes)
 {
     return CJpegReader().ReadSize(bytes);
+}
+
+CSize ReadJpegClaimedSize(ByteView bytes)
+{
+    return CJpegReader().ReadClaimedSize(bytes);
 }

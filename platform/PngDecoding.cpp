@@ -4,7 +4,9 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace
@@ -23,14 +25,20 @@ public:
     /// The header's size, when it is allowed; empty otherwise.
     CSize ReadSize()
     {
-        if (!m_pInfo || setjmp(png_jmpbuf(m_pPng)))
-            return {};
-        const CSize full = ReadHeader();
+        const CSize full = ReadClaimedSize();
         return IsImageSizeAllowed(full, m_nPixelLimit) ? full : CSize{};
     }
 
+    /// The header's size, allowed or not; empty when the header cannot be read.
+    CSize ReadClaimedSize()
+    {
+        if (!m_pInfo || setjmp(png_jmpbuf(m_pPng)))
+            return {};
+        return ReadHeader();
+    }
+
     /// With a size for the header's, the picture is shrunk by blocks to no less than that: a plain picture as its rows
-    /// are read, an interlaced one, whose rows come in several passes, once it is whole.
+    /// are read, an interlaced one from its first passes. Neither is held at its full size.
     std::unique_ptr<CRaster> Read(const ReducedSize& atLeast = {}, CSize* fullSize = nullptr)
     {
         if (!m_pInfo)
@@ -44,11 +52,11 @@ public:
         // the same.
         if (!IsImageSizeAllowed(full, GetPixelLimit(m_nFileSize, kImagePng)))
             return nullptr;
-        SetUpTransforms();
-
         const int factor = atLeast ? CBlockShrinker::ChooseFactor(full, atLeast(full)) : 1;
-        if (factor > 1 && m_nPasses == 1)
-            return ReadShrunk(full, factor);
+        const bool interlaced = png_get_interlace_type(m_pPng, m_pInfo) == PNG_INTERLACE_ADAM7;
+        SetUpTransforms(!(interlaced && factor > 1));
+        if (factor > 1)
+            return interlaced ? ReadFromPasses(full, factor) : ReadShrunk(full, factor);
         m_pRaster = CRaster::Create(full, m_nPixelLimit);
         if (!m_pRaster)
             return nullptr;
@@ -82,14 +90,16 @@ private:
         input = input.subspan(count);
     }
 
-    // As red, green, blue and alpha bytes, whatever the file holds.
-    void SetUpTransforms()
+    // As red, green, blue and alpha bytes, whatever the file holds. Without the library's interlace handling, the
+    // rows of an interlaced picture come as each pass holds them, only the pixels of that pass.
+    void SetUpTransforms(bool deinterlace)
     {
         png_set_expand(m_pPng);
         png_set_scale_16(m_pPng);
         png_set_gray_to_rgb(m_pPng);
         png_set_add_alpha(m_pPng, kOpaque, PNG_FILLER_AFTER);
-        m_nPasses = png_set_interlace_handling(m_pPng);
+        if (deinterlace)
+            m_nPasses = png_set_interlace_handling(m_pPng);
         png_read_update_info(m_pPng, m_pInfo);
     }
 
@@ -115,6 +125,46 @@ private:
         }
         m_pRaster->DetectTransparency();
         return std::move(m_pRaster);
+    }
+
+    /// The first pass of an interlaced picture holds its pixels at multiples of 8, three passes those at multiples of
+    /// 4, five those at multiples of 2. The grid read holds at most four of them for each pixel of the picture shrunk
+    /// by the factor, or one in 64 of the full size, and is shrunk by blocks in turn.
+    std::unique_ptr<CRaster> ReadFromPasses(CSize full, int factor)
+    {
+        // Where the pixels of each pass lie: the first column and row, and the steps between them.
+        struct Pass
+        {
+            int x, y, dx, dy;
+        };
+        static constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}};
+
+        const int spacing = std::clamp(factor / 2, 2, 8);
+        const int passes = spacing == 8 ? 1 : spacing == 4 ? 3 : 5;
+        m_pRaster = CRaster::Create(CBlockShrinker::GetShrunkSize(full, spacing));
+        if (!m_pRaster)
+            return nullptr;
+        // The library copies a row of the full width, whatever part of it the pass fills.
+        m_row.resize(full.cx);
+        for (const Pass& pass : std::span(kAdam7).first(passes))
+        {
+            // The library leaves out a pass that holds no pixel.
+            const int columns = (full.cx + pass.dx - 1 - pass.x) / pass.dx;
+            const int rows = (full.cy + pass.dy - 1 - pass.y) / pass.dy;
+            if (columns == 0 || rows == 0)
+                continue;
+            const std::span<Pixel> read = std::span(m_row).first(columns);
+            for (int row = 0; row < rows; ++row)
+            {
+                png_read_row(m_pPng, reinterpret_cast<png_bytep>(m_row.data()), nullptr);
+                ConvertPixels(read);
+                const std::span<Pixel> target = m_pRaster->GetRow((pass.y + row * pass.dy) / spacing);
+                for (int column = 0; column < columns; ++column)
+                    target[(pass.x + column * pass.dx) / spacing] = read[column];
+            }
+        }
+        m_pRaster->DetectTransparency();
+        return factor == spacing ? std::move(m_pRaster) : CBlockShrinker::Shrink(*m_pRaster, factor / spacing);
     }
 
     static void ConvertPixels(std::span<Pixel> pixels)
@@ -150,6 +200,11 @@ std::unique_ptr<CRaster> DecodePng(ByteView bytes, std::int64_t pixelLimit)
 CSize ReadPngSize(ByteView bytes)
 {
     return CPngReader(bytes, kMaxImagePixels).ReadSize();
+}
+
+CSize ReadPngClaimedSize(ByteView bytes)
+{
+    return CPngReader(bytes, kMaxImagePixels).ReadClaimedSize();
 }
 
 std::unique_ptr<CRaster> DecodePngReduced(ByteView bytes, const ReducedSize& atLeast, CSize& fullSize,

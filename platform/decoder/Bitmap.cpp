@@ -24,7 +24,7 @@ bool IsHeldByTheFile(ByteView file)
         core ? ReadLittleEndian<std::uint16_t>(dib, 6) : std::abs(std::int64_t{ReadLittleEndian<std::int32_t>(dib, 8)});
     const int bitCount = ReadLittleEndian<std::uint16_t>(dib, core ? 10 : 14);
     const std::uint32_t compression = core ? kUncompressed : ReadLittleEndian<std::uint32_t>(dib, 16);
-    if (width <= 0 || height == 0 || width * height > GetPixelLimit(file.size(), kImageBmp))
+    if (width <= 0 || height == 0 || width * height > GetAllowedPixels(file.size(), kImageBmp))
         return false;
     if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields)
         return true;

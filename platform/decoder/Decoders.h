@@ -16,6 +16,10 @@ struct DecodedPicture
 /// Each program has its own, for the formats that it reads.
 DecodedPicture Decode(ByteView file, int format);
 
+/// The most pixels that a picture of a file of that size may have: what such a file can hold, or fewer when the
+/// program was asked for fewer. Pictures are refused by this before they are made.
+std::int64_t GetAllowedPixels(std::size_t fileSize, int format);
+
 /// By the desktop's picture library, whose loader of the type (its name, such as "bmp") reads the file. Its readers
 /// of bitmaps and GIF files stand up to damaged files where the toolkit's do not: the toolkit's skips every other row
 /// of most run-length encoded bitmaps and crashes on some short GIF files. `premultiplied` is for a loader that hands

@@ -29,7 +29,7 @@ std::size_t SkipSubBlocks(ByteView file, std::size_t at)
 /// may be far larger than what follows, so that 200 bytes ask for gigabytes. Those headers are read here first.
 DecodedPicture DecodeGif(ByteView file)
 {
-    const std::int64_t pixelLimit = GetPixelLimit(file.size(), kImageGif);
+    const std::int64_t pixelLimit = GetAllowedPixels(file.size(), kImageGif);
     // A width and a height, at an offset.
     const auto isAllowed = [file, pixelLimit](std::size_t at) {
         return std::int64_t{ReadLittleEndian<std::uint16_t>(file, at)} *

@@ -128,7 +128,7 @@ bool IsPngAllowed(ByteView png)
     };
     constexpr std::size_t kWidthOffset = 16, kHeightOffset = 20;
     return png.size() >= kHeightOffset + 4 &&
-           bigEndian(kWidthOffset) * bigEndian(kHeightOffset) <= GetPixelLimit(png.size(), kImageIco);
+           bigEndian(kWidthOffset) * bigEndian(kHeightOffset) <= GetAllowedPixels(png.size(), kImageIco);
 }
 
 /// An icon file of the one image, for the library's reader, which would itself pick the image of the most bytes.

@@ -6,11 +6,15 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace
 {
+/// What the caller asked for, as its second argument.
+std::int64_t g_nAskedPixelLimit = kMaxImagePixels;
+
 ByteView MapInput()
 {
     const off_t size = lseek(STDIN_FILENO, 0, SEEK_END);
@@ -27,14 +31,21 @@ bool WritePicture(const DecodedPicture& picture)
 }
 } // namespace
 
+std::int64_t GetAllowedPixels(std::size_t fileSize, int format)
+{
+    return std::min(g_nAskedPixelLimit, GetPixelLimit(fileSize, format));
+}
+
 int main(int argc, char** argv)
 {
-    const ByteView file = argc == 2 ? MapInput() : ByteView();
+    const ByteView file = argc == 2 || argc == 3 ? MapInput() : ByteView();
     if (file.empty())
         return EXIT_FAILURE;
 
     const int format = std::atoi(argv[1]);
-    EnterSandbox(GetPixelLimit(file.size(), format));
+    if (argc == 3)
+        g_nAskedPixelLimit = std::clamp<std::int64_t>(std::atoll(argv[2]), 0, kMaxImagePixels);
+    EnterSandbox(GetAllowedPixels(file.size(), format));
     DecodedPicture picture = Decode(file, format);
     // A picture that does not decode is an answer: an empty size. Any other way of ending is a fault of this program.
     if (picture.pixels.empty())

@@ -33,7 +33,7 @@ std::optional<PcxLayout> ReadLayout(ByteView file)
     const bool known = (layout.bitsPerPlane == 1 && (layout.planes == 1 || layout.planes == 4)) ||
                        (layout.bitsPerPlane == 4 && layout.planes == 1) ||
                        (layout.bitsPerPlane == 8 && (layout.planes == 1 || layout.planes == 3));
-    if (!known || !IsImageSizeAllowed(layout.size, GetPixelLimit(file.size(), kImagePcx)) ||
+    if (!known || !IsImageSizeAllowed(layout.size, GetAllowedPixels(file.size(), kImagePcx)) ||
         layout.lineSize < (std::int64_t{layout.size.cx} * layout.bitsPerPlane + 7) / 8)
         return std::nullopt;
     return layout;

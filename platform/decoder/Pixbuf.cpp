@@ -13,17 +13,27 @@ Pixel ToPixel(const guint8* channels, unsigned alpha, bool premultiplied)
     const auto held = [alpha](unsigned channel) { return std::min(channel, alpha); };
     return alpha << 24 | held(channels[0]) << 16 | held(channels[1]) << 8 | held(channels[2]);
 }
+/// Told the size that the header gives, before the loader makes room for the picture. Asked for no size at all, the
+/// loader stops there.
+void RefuseLargePicture(GdkPixbufLoader* loader, int width, int height, gpointer pixelLimit)
+{
+    if (!IsImageSizeAllowed({width, height}, *static_cast<const std::int64_t*>(pixelLimit)))
+        gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
 } // namespace
 
 DecodedPicture DecodeWithPixbuf(ByteView file, const char* type, int format, bool premultiplied)
 {
+    std::int64_t pixelLimit = GetAllowedPixels(file.size(), format);
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
+    if (loader)
+        g_signal_connect(loader, "size-prepared", G_CALLBACK(RefuseLargePicture), &pixelLimit);
     if (!loader || !gdk_pixbuf_loader_write(loader, file.data(), file.size(), nullptr) ||
         !gdk_pixbuf_loader_close(loader, nullptr))
         return {};
     const GdkPixbuf* bitmap = gdk_pixbuf_loader_get_pixbuf(loader);
     const CSize size = bitmap ? CSize{gdk_pixbuf_get_width(bitmap), gdk_pixbuf_get_height(bitmap)} : CSize();
-    if (!IsImageSizeAllowed(size, GetPixelLimit(file.size(), format)))
+    if (!IsImageSizeAllowed(size, pixelLimit))
         return {};
 
     const int channels = gdk_pixbuf_get_n_channels(bitmap);

@@ -2,8 +2,9 @@
 
 #include "platform/ImageFormat.h"
 
-// A decoder is started with a format number as its argument and the picture file as its standard input. It writes a
-// CSize to the descriptor below, and when that is not empty every Pixel after it.
+// A decoder is started with a format number and the most pixels that the picture may have as its arguments, and the
+// picture file as its standard input. It writes a CSize to the descriptor below, and when that is not empty every
+// Pixel after it. A picture larger than allowed is an empty size.
 
 /// The rasters; it links nothing but the desktop's picture library, so that a gallery does not wait for it to start.
 inline constexpr char kDecoderProgram[] = "orvelle-decoder";

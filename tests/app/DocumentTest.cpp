@@ -181,8 +181,26 @@ TEST_F(Document, ARefusedFileLeavesTheOpenLabelAndSaysWhichFileAndWhy)
 {
     FillLabel();
     Run(ID_FILE_SAVE, m_file);
-    Bytes cut = ReadWholeFile(m_file).value();
+    const Bytes saved = ReadWholeFile(m_file).value();
+    Bytes cut = saved;
     cut.pop_back();
+    Bytes followed = saved;
+    followed.push_back('\n');
+
+    // The file ends with the block of the last picture: its size line, then its bytes.
+    const CRichChild* lastPicture = nullptr;
+    for (const auto& object : View().m_arrObjects.GetAll())
+        if (object->IsImage())
+            lastPicture = object.get();
+    const ByteView data = lastPicture->m_pPicture->GetEncodedData();
+    const std::string sizeLine = std::to_string(data.size()) + '\n';
+    ASSERT_TRUE(AsText(saved).ends_with(sizeLine + std::string(AsText(data))));
+    const auto withSizeLine = [&](std::string_view line) {
+        Bytes bytes(saved.begin(), saved.end() - static_cast<std::ptrdiff_t>(sizeLine.size() + data.size()));
+        bytes.insert(bytes.end(), line.begin(), line.end());
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        return bytes;
+    };
 
     CLegacyWriter damagedOld(4);
     damagedOld.Run("Text1", {"Text", "2"});
@@ -200,6 +218,10 @@ TEST_F(Document, ARefusedFileLeavesTheOpenLabelAndSaysWhichFileAndWhy)
                                  "records, but 2 are left."}},
         {withoutVersion.Write(), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
         {cut, {"Error opening file.", "It is damaged: unexpected end of data at byte "}},
+        {withSizeLine("\n"), {"Error opening file.", "It is damaged: the size of a picture is not a number at byte "}},
+        {withSizeLine("4k\n"), {"Error opening file.", "It is damaged: the size of a picture is not a number"}},
+        {withSizeLine("-" + sizeLine), {"Error opening file.", "It is damaged: the size of a picture is negative"}},
+        {followed, {"Error opening file.", "It is damaged: bytes are left after the last picture at byte "}},
         {Bytes(), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
         {Bytes(100), {"Error opening file.", "It is not a Kestrow Orvelle label."}},
         {MakePictureFile(kImageJpeg, {8, 8}), {"It is not a Kestrow Orvelle label."}},
@@ -240,6 +262,43 @@ TEST_F(Document, ALabelTooLargeToBePlausibleIsRefusedUnread)
     EXPECT_THAT(TakeMessages(), ElementsAre(AllOf(HasSubstr("Error opening file."), HasSubstr(m_other.native()),
                                                   HasSubstr("It is larger than 256 MiB."))));
     EXPECT_EQ(View().m_arrObjects.size(), 10u);
+}
+
+TEST_F(Document, ALabelHoldingMoreThanAnyLabelCanIsRefusedAndSaysSo)
+{
+    // Some 1.1 million characters, in the track list of a 1.2 MB file.
+    const std::string tracks = MakeTrackText(45'000);
+    ASSERT_GT(tracks.size(), CArchive::kMaxCharacters);
+    const auto write = [](const CAlbumInfo& album, CObjectArray::Objects objects) {
+        std::vector<std::string> lost;
+        return CDocumentFile::Write(album, objects, lost);
+    };
+    const auto trackList = [&](bool linked) {
+        CObjectArray::Objects objects;
+        objects.push_back(std::make_unique<CRichChild>(MakeTextObject(Kind::Track, linked ? "" : tracks)));
+        objects.back()->m_strName = "Track List";
+        objects.back()->LinkText(linked);
+        return objects;
+    };
+    CAlbumInfo album;
+    album.SetField("Track List", tracks);
+    CObjectArray::Objects many;
+    for (std::size_t i = 0; i <= CArchive::kMaxObjects; ++i)
+        many.push_back(std::make_unique<CRichChild>());
+
+    const std::pair<Bytes, const char*> cases[] = {
+        {write(CAlbumInfo(), trackList(false)), "It holds more than 1000000 characters of text, and a label cannot"},
+        {write(album, trackList(true)), "It holds more than 1000000 characters of text, and a label cannot"},
+        {write(CAlbumInfo(), std::move(many)), "It holds more than 100000 objects, and a label cannot hold that many."},
+    };
+    for (const auto& [bytes, reason] : cases)
+    {
+        OpenBytes(bytes);
+        EXPECT_THAT(TakeMessages(), ElementsAre(AllOf(HasSubstr("Error opening file."), HasSubstr(m_other.native()),
+                                                      HasSubstr(reason))));
+        EXPECT_EQ(View().m_arrObjects.size(), 10u);
+        EXPECT_EQ(Doc().GetTitle(), "Untitled.orv");
+    }
 }
 
 TEST_F(Document, ARefusedStartupFileLeavesTheDefaultLabel)
@@ -425,10 +484,22 @@ TEST_F(Document, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChanges)
         Run(ID_SAVE_AS_DEFAULT_TEMPLATE);
     }
     Run(ID_FILE_SAVE_AS, "/proc/label.orv");
+    // As the system says it: the full disk here is a limit on the size of files.
+    const auto reason = [](int error) { return std::error_code(error, std::generic_category()).message() + "."; };
     EXPECT_THAT(TakeMessages(),
-                ElementsAre("Error saving file.", "Error saving the default file.", "Error saving file."));
+                ElementsAre("Error saving file.\r\n\r\n" + m_file.native() + "\r\n" + reason(EFBIG),
+                            AllOf(StartsWith("Error saving the default file.\r\n\r\n" + GetProgramFolder().native()),
+                                  EndsWith("Default1.orv\r\n" + reason(EFBIG))),
+                            "Error saving file.\r\n\r\n/proc/label.orv\r\n" + reason(ENOENT)));
     EXPECT_EQ(ReadWholeFile(m_file), old);
     EXPECT_EQ(Doc().GetPathName(), m_file);
+    EXPECT_TRUE(Doc().IsModified());
+
+    // The file has become a folder.
+    fs::remove(m_file);
+    fs::create_directory(m_file);
+    Run(ID_FILE_SAVE);
+    EXPECT_THAT(TakeMessages(), ElementsAre("Error saving file.\r\n\r\n" + m_file.native() + "\r\nIt is a folder."));
     EXPECT_TRUE(Doc().IsModified());
 }
 

@@ -105,6 +105,7 @@ TEST(ImageBlock, IsEmptyWithoutAPictureAndFailsForOneThatCannotBeEncoded)
 
 TEST(ImageBlock, RefusesAMalformedBlock)
 {
-    for (const char* block : {"", "1\n", "1\n-4\njunk", "1\n5\njunk", "1\n99999999999\njunk"})
+    for (const char* block : {"", "1\n", "1\n-4\njunk", "1\n5\njunk", "1\n99999999999\njunk", "1\n\njunk", "\n4\njunk",
+                              "1\nfour\njunk", "1\n4 bytes\njunk", "1\n 4\njunk", "one\n4\njunk"})
         EXPECT_THROW(Load(block), CArchiveException) << block;
 }

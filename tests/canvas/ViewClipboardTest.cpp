@@ -131,6 +131,28 @@ TEST_F(ViewClipboard, APictureFromAnotherProgramBecomesAnImage)
     EXPECT_EQ(Find("Image(1)")->Height(), 333);
 }
 
+TEST_F(ViewClipboard, APictureTooLargeToBeShownIsRefusedAndSaidToBeSo)
+{
+    Show(Side::Front);
+    const std::pair<Bytes, std::string> cases[] = {
+        {MakeOneBitPng({12000, 12000}), "The picture is too large to be shown: it has 12000 x 12000 pixels, more than "
+                                        "a picture can have."},
+        {MakeOneBitPng({40000, 10}), "The picture is too large to be shown: it has 40000 x 10 pixels, more than a "
+                                     "picture can have."},
+        {Bytes(100, 0x89), "Invalid image format."},
+    };
+    for (const auto& [png, message] : cases)
+    {
+        CDialogScript script;
+        PutOnClipboard(wxDataFormat(wxDF_BITMAP), png);
+        const std::size_t count = View().m_arrObjects.size();
+        ASSERT_TRUE(PasteBecomesPossible());
+        Run(ID_PASTE_OBJECT);
+        EXPECT_EQ(View().m_arrObjects.size(), count);
+        EXPECT_EQ(script.m_arrMessages, std::vector<std::string>{message});
+    }
+}
+
 TEST_F(ViewClipboard, ADamagedObjectIsRefusedWithAMessage)
 {
     Show(Side::Back);

@@ -2,11 +2,14 @@
 
 #include "gallery/GalleryGrid.h"
 #include "platform/ImageCodecs.h"
+#include "platform/LittleEndian.h"
 #include "platform/Raster.h"
 #include "platform/Strings.h"
 #include "tests/support/PictureFixtures.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -29,6 +32,27 @@ void ExpectQuarters(const CRaster& raster)
     }
 }
 
+/// A white bitmap of one bit a pixel, which is stored whole: an eighth of a byte for each pixel.
+Bytes MakeOneBitBmp(CSize size)
+{
+    const std::uint32_t rowSize = (size.cx + 31) / 32 * 4;
+    const std::uint32_t rowsOffset = 14 + 40 + 8;
+    Bytes bmp = {'B', 'M'};
+    AppendLittleEndian<std::uint32_t>(bmp, {rowsOffset + rowSize * size.cy, 0, rowsOffset, 40});
+    AppendLittleEndian<std::int32_t>(bmp, {size.cx, size.cy});
+    AppendLittleEndian<std::uint16_t>(bmp, {1, 1});
+    AppendLittleEndian<std::uint32_t>(bmp, {0, rowSize * size.cy, 2835, 2835, 2, 0, 0, 0xFFFFFF});
+    bmp.resize(bmp.size() + std::size_t{rowSize} * size.cy, 0xFF);
+    return bmp;
+}
+
+/// The most memory that any decoder program run by this process has taken.
+long GetLargestDecoderKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
 } // namespace
 
 TEST(Thumbnail, IsMadeFromEveryFormatAtTheGallerysSize)
@@ -75,6 +99,23 @@ TEST(Thumbnail, RefusesDamagedAndHugePicturesBeforeDecodingThem)
     const std::optional<CThumbnail> page = MakeThumbnail(MakeOneBitPng({2400, 3000}), kImagePng, kSizer);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->pixels->GetSize(), (CSize{88, 110}));
+}
+
+TEST(Thumbnail, ThePictureOfMorePixelsThanTheGalleryDecodesIsRefusedByTheDecodersHeader)
+{
+    // Decoded whole, these 48 million pixels of a 6 MB file took the decoder more than 300 MB.
+    constexpr long kMostKilobytes = 100'000;
+    if (GetLargestDecoderKilobytes() > kMostKilobytes)
+        GTEST_SKIP() << "an earlier decoder of this process took more";
+    constexpr CSize kHuge{8000, 6000};
+    ASSERT_GT(std::int64_t{kHuge.cx} * kHuge.cy, kMaxThumbnailSourcePixels);
+    ASSERT_LE(std::int64_t{kHuge.cx} * kHuge.cy, GetPixelLimit(MakeOneBitBmp(kHuge).size(), kImageBmp));
+
+    EXPECT_FALSE(MakeThumbnail(MakeOneBitBmp(kHuge), kImageBmp, kSizer));
+    EXPECT_LT(GetLargestDecoderKilobytes(), kMostKilobytes);
+    const std::optional<CThumbnail> small = MakeThumbnail(MakeOneBitBmp({800, 600}), kImageBmp, kSizer);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->pixels->GetRow(40)[50], MakePixel(kWhite));
 }
 
 TEST(Thumbnail, TheDecoderProgramAnswersEvenForWhatItCannotRead)

@@ -13,6 +13,8 @@
 
 #include <cstring>
 
+#include <sys/resource.h>
+
 namespace
 {
 constexpr COLORREF kBackdrop = MakeColor(0, 0, 200);
@@ -46,6 +48,14 @@ int Distance(COLORREF a, COLORREF b)
 {
     return std::max(
         {std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))});
+}
+
+/// The most memory that this process has taken so far.
+long GetPeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 std::unique_ptr<CCanvas> MakeBackdrop(CSize size)
@@ -124,6 +134,47 @@ TEST(ShownPictures, APngShrunkWhileItIsReadHasThePixelsOfTheWholePictureShrunk)
     }
 }
 
+TEST(ShownPictures, AnInterlacedPngShrunkFromItsFirstPassesLooksLikeTheWholePictureShrunk)
+{
+    // Soft gradients, where a pixel at a multiple of 8 stands well for those around it.
+    const auto colorAt = [](CSize size) {
+        return [size](int x, int y) { return MakeColor(x * 255 / size.cx, y * 255 / size.cy, 100); };
+    };
+    for (const CSize size : {CSize{1021, 767}, CSize{64, 64}, CSize{1000, 7}, CSize{3, 300}})
+    {
+        const Bytes interlaced = MakeColorPng(size, colorAt(size), true);
+        const auto whole = DecodePng(MakeColorPng(size, colorAt(size), false));
+        ASSERT_EQ(PixelsOf(*DecodePng(interlaced)), PixelsOf(*whole));
+        for (const int factor : {1, 2, 4, 8, 16, 32, 64})
+        {
+            const CSize atLeast{std::max(1, size.cx / factor), std::max(1, size.cy / factor)};
+            CSize full;
+            const auto reduced = DecodePngReduced(
+                interlaced, [&](CSize) { return atLeast; }, full);
+            const auto expected = CBlockShrinker::Shrink(*whole, CBlockShrinker::ChooseFactor(size, atLeast));
+            ASSERT_TRUE(reduced);
+            EXPECT_EQ(full, size);
+            ASSERT_EQ(reduced->GetSize(), expected->GetSize()) << size.cx << " by " << factor;
+            // The pixels read lie at most 3.5 pixels from the middle of those they stand for.
+            const auto tolerance = [](int side) { return 2 + 255 * 7 / (2 * side); };
+            for (int y = 0; y < reduced->GetSize().cy; ++y)
+                for (int x = 0; x < reduced->GetSize().cx; ++x)
+                {
+                    const COLORREF shown = ColorOf(reduced->GetRow(y)[x]);
+                    const COLORREF meant = ColorOf(expected->GetRow(y)[x]);
+                    ASSERT_LE(std::abs(RedOf(shown) - RedOf(meant)), tolerance(size.cx)) << x << "," << y;
+                    ASSERT_LE(std::abs(GreenOf(shown) - GreenOf(meant)), tolerance(size.cy)) << x << "," << y;
+                    ASSERT_EQ(BlueOf(shown), 100);
+                    // Halved, the picture is its pixels at even places.
+                    if (CBlockShrinker::ChooseFactor(size, atLeast) == 2)
+                    {
+                        ASSERT_EQ(reduced->GetRow(y)[x], whole->GetRow(2 * y)[2 * x]) << x << "," << y;
+                    }
+                }
+        }
+    }
+}
+
 TEST(ShownPictures, AFileAndItsDecodedPixelsAreShownAlike)
 {
     // A label shows its pictures from their files when opened, but from the pixels when a picture has just been
@@ -163,6 +214,28 @@ TEST(ShownPictures, AOneBitPngThatUnfoldsToHalfAGigabyteIsShownFromFewPixels)
     EXPECT_EQ(canvas->GetPixel({630, 40}), kBlack);
     EXPECT_LT(CxImage::GetPixelsHeld() - before, 4 * 640 * 75 * 2);
     EXPECT_EQ(picture.GetEncodedData().size(), png.size());
+}
+
+TEST(ShownPictures, AnInterlacedOneBitPngOf120MegapixelsIsShownFromItsFirstPass)
+{
+    // 32000 x 3750 pixels in 15 KB, 480 MB decoded.
+    constexpr CSize kHuge{32000, 3750};
+    const Bytes png = MakeOneBitPng(kHuge, kHuge.cx / 2, true);
+    ASSERT_LT(png.size(), 40'000U);
+    const std::int64_t before = CxImage::GetPixelsHeld();
+    const long peakBefore = GetPeakKilobytes();
+
+    const CxImage picture(png, kImagePng);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_EQ(picture.GetWidth(), kHuge.cx);
+    EXPECT_EQ(picture.GetHeight(), kHuge.cy);
+    const auto canvas = MakeBackdrop({640, 75});
+    picture.DrawCached(*canvas, canvas->GetBounds());
+    EXPECT_EQ(canvas->GetPixel({10, 40}), kWhite);
+    EXPECT_EQ(canvas->GetPixel({630, 40}), kBlack);
+    EXPECT_LT(CxImage::GetPixelsHeld() - before, 4 * 640 * 75 * 2);
+    // The first pass alone, an eighth of each side, is 7.5 MB.
+    EXPECT_LT(GetPeakKilobytes() - peakBefore, 60'000);
 }
 
 TEST(ShownPictures, AJpegIsShownAtAReducedScaleAndPrintedWholeWithoutKeepingIt)

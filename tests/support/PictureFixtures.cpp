@@ -3,6 +3,8 @@
 #include "platform/ImageCodecs.h"
 #include "platform/LittleEndian.h"
 
+#include <array>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -202,18 +204,35 @@ void AppendChunk(Bytes& png, std::string_view type, ByteView data)
     png.insert(png.end(), data.begin(), data.end());
     AppendBigEndian(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, png.size() - start)));
 }
-} // namespace
 
-Bytes MakeOneBitPng(CSize size, int whiteColumns)
+/// The bytes of the row `y` for `columns` pixels from column `x` on, at steps of `dx`, without the filter byte.
+using PngRowMaker = std::function<Bytes(int y, int x, int dx, int columns)>;
+
+/// A PNG file of the bit depth and colour type given. An interlaced one holds its rows pass by pass.
+Bytes MakePng(CSize size, std::uint8_t bitDepth, std::uint8_t colorType, bool interlaced, const PngRowMaker& makeRow)
 {
-    const std::size_t rowBytes = (size.cx + 7) / 8;
-    Bytes row(1 + rowBytes, 0);
-    for (int x = 0; x < whiteColumns && x < size.cx; ++x)
-        row[1 + x / 8] |= 0x80 >> (x % 8);
     Bytes raw;
-    raw.reserve(row.size() * size.cy);
-    for (int y = 0; y < size.cy; ++y)
-        raw.insert(raw.end(), row.begin(), row.end());
+    const auto addRows = [&](int x, int y, int dx, int dy) {
+        const int columns = (size.cx + dx - 1 - x) / dx;
+        const int rows = (size.cy + dy - 1 - y) / dy;
+        for (int row = 0; columns > 0 && row < rows; ++row)
+        {
+            raw.push_back(0);
+            const Bytes bytes = makeRow(y + row * dy, x, dx, columns);
+            raw.insert(raw.end(), bytes.begin(), bytes.end());
+        }
+    };
+    if (interlaced)
+        for (const auto& [x, y, dx, dy] : {std::array{0, 0, 8, 8},
+                                           {4, 0, 8, 8},
+                                           {0, 4, 4, 8},
+                                           {2, 0, 4, 4},
+                                           {0, 2, 2, 4},
+                                           {1, 0, 2, 2},
+                                           {0, 1, 1, 2}})
+            addRows(x, y, dx, dy);
+    else
+        addRows(0, 0, 1, 1);
     uLongf packedSize = compressBound(raw.size());
     Bytes packed(packedSize);
     compress2(packed.data(), &packedSize, raw.data(), raw.size(), Z_BEST_COMPRESSION);
@@ -223,10 +242,37 @@ Bytes MakeOneBitPng(CSize size, int whiteColumns)
     Bytes header;
     AppendBigEndian(header, size.cx);
     AppendBigEndian(header, size.cy);
-    // One bit of grey, deflate, no filter method of its own, not interlaced.
-    header.insert(header.end(), {1, 0, 0, 0, 0});
+    // Deflate, no filter method of its own.
+    header.insert(header.end(), {bitDepth, colorType, 0, 0, static_cast<std::uint8_t>(interlaced)});
     AppendChunk(png, "IHDR", header);
     AppendChunk(png, "IDAT", packed);
     AppendChunk(png, "IEND", {});
     return png;
+}
+} // namespace
+
+Bytes MakeOneBitPng(CSize size, int whiteColumns, bool interlaced)
+{
+    constexpr std::uint8_t kGrey = 0;
+    return MakePng(size, 1, kGrey, interlaced, [whiteColumns](int, int x, int dx, int columns) {
+        Bytes row((columns + 7) / 8, 0);
+        for (int column = 0; column < columns && x + column * dx < whiteColumns; ++column)
+            row[column / 8] |= 0x80 >> (column % 8);
+        return row;
+    });
+}
+
+Bytes MakeColorPng(CSize size, const std::function<COLORREF(int x, int y)>& colorAt, bool interlaced)
+{
+    constexpr std::uint8_t kRgb = 2;
+    return MakePng(size, 8, kRgb, interlaced, [&colorAt](int y, int x, int dx, int columns) {
+        Bytes row;
+        for (int column = 0; column < columns; ++column)
+        {
+            const COLORREF color = colorAt(x + column * dx, y);
+            row.insert(row.end(), {static_cast<std::uint8_t>(RedOf(color)), static_cast<std::uint8_t>(GreenOf(color)),
+                                   static_cast<std::uint8_t>(BlueOf(color))});
+        }
+        return row;
+    });
 }

@@ -6,6 +6,7 @@
 #include "platform/ImageFormat.h"
 
 #include <array>
+#include <functional>
 
 /// The colours of the four quarters of every picture made here: top left, top right, bottom left, bottom right.
 inline constexpr std::array<COLORREF, 4> kQuarterColors = {MakeColor(200, 30, 30), MakeColor(30, 160, 30),
@@ -17,7 +18,9 @@ Bytes MakePictureFile(int format, CSize size);
 
 /// A black and white PNG file of one bit a pixel, white on the left `whiteColumns` and black on the rest, which is
 /// tiny however large it says it is.
-Bytes MakeOneBitPng(CSize size, int whiteColumns = 0);
+Bytes MakeOneBitPng(CSize size, int whiteColumns = 0, bool interlaced = false);
+/// A PNG file of red, green and blue bytes, each pixel of the colour that the function gives.
+Bytes MakeColorPng(CSize size, const std::function<COLORREF(int x, int y)>& colorAt, bool interlaced);
 
 /// The same picture as an enhanced metafile, with a small text at the top left.
 Bytes MakeEmfFile(CSize size, std::string_view text = {});
