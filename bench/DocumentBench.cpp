@@ -16,7 +16,7 @@ class CSavedLabel : public CAppFixture
 public:
     CSavedLabel()
     {
-        static const Bytes photograph = MakePictureFile(kImageJpeg, {4000, 3000});
+        static const Bytes photograph = MakePhotograph({4000, 3000});
 
         Start();
         Doc().NewDocument({.doubleDisc = true}, false);
@@ -65,7 +65,7 @@ void CopyTheFile(benchmark::State& state)
 void CopyTheFileAndDecodeTheTwoPhotosAtAnEighth(benchmark::State& state)
 {
     const CSavedLabel label;
-    const Bytes photograph = MakePictureFile(kImageJpeg, {4000, 3000});
+    const Bytes photograph = MakePhotograph({4000, 3000});
     for (auto _ : state)
     {
         std::filesystem::copy_file(label.m_path, label.m_folders / "copy.orv",

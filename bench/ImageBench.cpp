@@ -86,6 +86,16 @@ void Draw(benchmark::State& state, bool transparent, int step)
         transparent ? picture.Draw2(*canvas, rect) : picture.DrawCached(*canvas, rect);
     }
 }
+/// A photograph decoded at a reduced scale, shrunk to the size it is shown at.
+void Resample(benchmark::State& state, CSize from, CSize to)
+{
+    const Bytes photograph = MakePhotograph(kPhoto);
+    CSize full;
+    const auto reduced = DecodeJpegReduced(
+        photograph, [from](CSize) { return from; }, full);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reduced->Resampled(to));
+}
 } // namespace
 
 BENCHMARK_CAPTURE(Decode, Jpeg, kImageJpeg, kPhoto)->Unit(benchmark::kMillisecond);
@@ -108,3 +118,6 @@ BENCHMARK_CAPTURE(Draw, OpaqueAgain, false, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Draw, OpaqueResized, false, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Draw, TransparentAgain, true, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Draw, TransparentResized, true, 1)->Unit(benchmark::kMillisecond);
+// As a label of two photographs opens in the smallest window and in one 1000 pixels high.
+BENCHMARK_CAPTURE(Resample, EighthToSmallWindow, CSize{500, 375}, CSize{366, 366})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Resample, QuarterToTallWindow, CSize{1000, 750}, CSize{457, 457})->Unit(benchmark::kMillisecond);

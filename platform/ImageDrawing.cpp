@@ -1,10 +1,12 @@
 #include "platform/DC.h"
 #include "platform/Image.h"
+#include "platform/ImageCodecs.h"
 #include "platform/Raster.h"
 
 #include <cairo.h>
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -87,18 +89,57 @@ int CountJpegComponents(ByteView jpeg)
     return 0;
 }
 
+/// Whether a PDF shows the JPEG as our decoder does: four-component ones come in two conventions of inversion, and
+/// their pixels are the safer copy.
+bool CanCarryJpeg(ByteView jpeg)
+{
+    const int components = CountJpegComponents(jpeg);
+    return components == 1 || components == 3;
+}
+
+void AttachMimeData(cairo_surface_t* surface, const char* type, Bytes bytes)
+{
+    auto* copy = new Bytes(std::move(bytes));
+    if (cairo_surface_set_mime_data(
+            surface, type, copy->data(), copy->size(), [](void* data) { delete static_cast<Bytes*>(data); }, copy) !=
+        CAIRO_STATUS_SUCCESS)
+        delete copy;
+}
+
 /// Lets a PDF carry a photograph as the JPEG it came from, which is many times smaller and faster than its pixels.
 void AttachJpeg(cairo_surface_t* surface, ByteView jpeg)
 {
-    const int components = CountJpegComponents(jpeg);
-    // Four-component JPEGs come in two conventions of inversion; their pixels are the safer copy.
-    if (components != 1 && components != 3)
-        return;
-    auto* copy = new Bytes(jpeg.begin(), jpeg.end());
-    if (cairo_surface_set_mime_data(
-            surface, CAIRO_MIME_TYPE_JPEG, copy->data(), copy->size(),
-            [](void* data) { delete static_cast<Bytes*>(data); }, copy) != CAIRO_STATUS_SUCCESS)
-        delete copy;
+    if (CanCarryJpeg(jpeg))
+        AttachMimeData(surface, CAIRO_MIME_TYPE_JPEG, {jpeg.begin(), jpeg.end()});
+}
+
+/// cairo's PDF writer embeds a JPEG attached to a surface of the JPEG's own size as it stands, without a look at the
+/// surface's pixels. A recording surface of that size has none, so nothing is decoded, and neither held nor copied
+/// while the page waits to be written. False when the pixels are needed.
+bool PrintAsJpeg(CDC& dc, const CRect& rect, ByteView jpeg, std::uint64_t bytesId)
+{
+    if (jpeg.empty() || cairo_surface_get_type(cairo_get_target(dc.GetContext())) != CAIRO_SURFACE_TYPE_PDF ||
+        !CanCarryJpeg(jpeg))
+        return false;
+    const CSize size = ReadJpegSize(jpeg);
+    if (size == CSize{})
+        return false;
+    const cairo_rectangle_t extents{0, 0, static_cast<double>(size.cx), static_cast<double>(size.cy)};
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
+    const bool made = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (made)
+    {
+        AttachJpeg(surface, jpeg);
+        // A picture printed more than once, on the duplicate disc or on every page of a job, is embedded once.
+        if (bytesId != 0)
+        {
+            const std::string id = "orvelle-picture-" + std::to_string(bytesId);
+            AttachMimeData(surface, CAIRO_MIME_TYPE_UNIQUE_ID, {id.begin(), id.end()});
+        }
+        FillWithSurface(dc, rect, surface, size);
+    }
+    cairo_surface_destroy(surface);
+    return made;
 }
 
 void Stretch(CDC& dc, const CRect& rect, const CRaster& raster, ByteView jpeg = {})
@@ -131,11 +172,12 @@ void CxImage::Draw2(CDC& dc, const CRect& rect) const
         return;
     if (IsPrintedPage(dc))
     {
-        const SharedRaster full = GetFullVisibleRaster();
         // The file's own JPEG, when it describes what is seen.
-        const bool asFiled = m_nType == kImageJpeg && !m_bTransColorOn;
-        if (full)
-            Stretch(dc, rect, *full, asFiled ? GetEncodedData() : ByteView());
+        const ByteView jpeg = m_nType == kImageJpeg && !m_bTransColorOn ? GetEncodedData() : ByteView();
+        if (PrintAsJpeg(dc, rect, jpeg, m_nBytesId))
+            return;
+        if (const SharedRaster full = GetFullVisibleRaster())
+            Stretch(dc, rect, *full, jpeg);
         return;
     }
     // cairo enlarges well, but shrinks either badly or slowly.

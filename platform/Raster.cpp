@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -19,59 +20,91 @@ std::size_t GetMemoryBudget()
     return budget;
 }
 
-/// The run of source pixels from which one target pixel is mixed.
-struct Mix
+/// The runs of source pixels from which the target pixels are mixed, one after the other in a single array, which
+/// keeps the loops over them free of indirection.
+struct Mixes
 {
-    int first = 0;
+    std::vector<int> firsts;
+    /// Where each target's weights begin, and after the last one where they end.
+    std::vector<int> starts{0};
     std::vector<float> weights;
+
+    void Add(int first) { firsts.push_back(first); }
+    void AddWeight(float weight) { weights.push_back(weight); }
+    void EndTarget() { starts.push_back(static_cast<int>(weights.size())); }
 };
 
-Mix MixByArea(int target, double step, int sourceCount)
+void MixByArea(Mixes& mixes, int target, double step, int sourceCount)
 {
     const double from = target * step;
     const double to = std::min<double>(from + step, sourceCount);
-    Mix mix{static_cast<int>(from), {}};
-    for (int source = mix.first; source < to; ++source)
-        mix.weights.push_back(static_cast<float>((std::min(to, source + 1.0) - std::max<double>(from, source)) / step));
-    return mix;
+    const int first = static_cast<int>(from);
+    mixes.Add(first);
+    for (int source = first; source < to; ++source)
+        mixes.AddWeight(static_cast<float>((std::min(to, source + 1.0) - std::max<double>(from, source)) / step));
 }
 
-Mix MixByDistance(int target, double step, int sourceCount)
+void MixByDistance(Mixes& mixes, int target, double step, int sourceCount)
 {
     const double position = std::clamp((target + 0.5) * step - 0.5, 0.0, sourceCount - 1.0);
     const int first = static_cast<int>(position);
     const auto next = static_cast<float>(position - first);
-    return next > 0 ? Mix{first, {1 - next, next}} : Mix{first, {1}};
+    mixes.Add(first);
+    if (next > 0)
+    {
+        mixes.AddWeight(1 - next);
+        mixes.AddWeight(next);
+    }
+    else
+        mixes.AddWeight(1);
 }
 
-std::vector<Mix> PlanMixes(int sourceCount, int targetCount)
+Mixes PlanMixes(int sourceCount, int targetCount)
 {
     const double step = static_cast<double>(sourceCount) / targetCount;
-    std::vector<Mix> mixes;
+    Mixes mixes;
     for (int target = 0; target < targetCount; ++target)
-        mixes.push_back(step > 1 ? MixByArea(target, step, sourceCount) : MixByDistance(target, step, sourceCount));
+    {
+        step > 1 ? MixByArea(mixes, target, step, sourceCount) : MixByDistance(mixes, target, step, sourceCount);
+        mixes.EndTarget();
+    }
     return mixes;
 }
 
-void AddRow(std::span<const Pixel> row, float weight, float* sums)
+/// The first row of a mix sets the sums, the others add to them.
+void AddRow(std::span<const Pixel> row, float weight, bool first, float* __restrict sums)
 {
     const auto* channels = reinterpret_cast<const std::uint8_t*>(row.data());
-    for (std::size_t i = 0, count = row.size_bytes(); i < count; ++i)
-        sums[i] += channels[i] * weight;
+    const std::size_t count = row.size_bytes();
+    if (first)
+        for (std::size_t i = 0; i < count; ++i)
+            sums[i] = channels[i] * weight;
+    else
+        for (std::size_t i = 0; i < count; ++i)
+            sums[i] += channels[i] * weight;
 }
 
-void MixColumns(const float* sums, const std::vector<Mix>& columns, std::span<Pixel> row)
+// The four channels of a pixel are mixed side by side, each exactly as it would be alone.
+using Channels = float __attribute__((vector_size(kChannels * sizeof(float))));
+using RoundedChannels = std::int32_t __attribute__((vector_size(kChannels * sizeof(std::int32_t))));
+
+void MixColumns(const float* sums, const Mixes& columns, std::span<Pixel> row)
 {
     auto* channels = reinterpret_cast<std::uint8_t*>(row.data());
-    for (const Mix& column : columns)
+    const std::size_t count = columns.firsts.size();
+    for (std::size_t target = 0; target < count; ++target)
     {
-        float mixed[kChannels] = {};
-        const float* source = sums + column.first * kChannels;
-        for (const float weight : column.weights)
-            for (float& channel : mixed)
-                channel += *source++ * weight;
-        for (const float channel : mixed)
-            *channels++ = static_cast<std::uint8_t>(channel + 0.5f);
+        const float* source = sums + columns.firsts[target] * kChannels;
+        Channels mixed{};
+        for (int at = columns.starts[target], end = columns.starts[target + 1]; at < end; ++at, source += kChannels)
+        {
+            Channels pixel;
+            std::memcpy(&pixel, source, sizeof pixel);
+            mixed += pixel * columns.weights[at];
+        }
+        const RoundedChannels rounded = __builtin_convertvector(mixed + 0.5f, RoundedChannels);
+        for (std::size_t channel = 0; channel < kChannels; ++channel)
+            *channels++ = static_cast<std::uint8_t>(rounded[channel]);
     }
 }
 } // namespace
@@ -115,15 +148,16 @@ std::unique_ptr<CRaster> CRaster::Resampled(CSize size) const
     if (!result)
         return nullptr;
 
-    const std::vector<Mix> columns = PlanMixes(m_size.cx, size.cx);
-    const std::vector<Mix> rows = PlanMixes(m_size.cy, size.cy);
-    std::vector<float> sums;
+    const Mixes columns = PlanMixes(m_size.cx, size.cx);
+    const Mixes rows = PlanMixes(m_size.cy, size.cy);
+    std::vector<float> sums(m_size.cx * kChannels);
     for (int y = 0; y < size.cy; ++y)
     {
-        sums.assign(m_size.cx * kChannels, 0);
-        int source = rows[y].first;
-        for (const float weight : rows[y].weights)
-            AddRow(GetRow(source++), weight, sums.data());
+        if (rows.starts[y] == rows.starts[y + 1])
+            std::fill(sums.begin(), sums.end(), 0.0F);
+        int source = rows.firsts[y];
+        for (int at = rows.starts[y]; at < rows.starts[y + 1]; ++at)
+            AddRow(GetRow(source++), rows.weights[at], at == rows.starts[y], sums.data());
         MixColumns(sums.data(), columns, result->GetRow(y));
     }
     if (m_transparency != ETransparency::None)

@@ -1,6 +1,7 @@
 #include "app/PrintPlan.h"
 #include "canvas/PrintRequest.h"
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Paper.h"
 #include "platform/PrinterList.h"
@@ -69,6 +70,24 @@ wxImage RenderPage(const std::filesystem::path& pdf, int page)
     wxImage image;
     image.LoadFile(PathToWx(stem.string() + ".png"), wxBITMAP_TYPE_PNG);
     return image;
+}
+
+/// The JPEG streams of a PDF file as they are stored in it.
+std::vector<Bytes> ExtractJpegs(const std::filesystem::path& pdf)
+{
+    const std::filesystem::path folder = pdf.parent_path() / "extracted";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    RunCommand("pdfimages -j '" + pdf.string() + "' '" + (folder / "image").string() + "'");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".jpg")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<Bytes> jpegs;
+    for (const auto& file : files)
+        jpegs.push_back(ReadWholeFile(file).value_or(Bytes()));
+    return jpegs;
 }
 
 bool IsRed(const wxImage& image, int x, int y)
@@ -327,26 +346,60 @@ TEST_F(ViewPrinting, TheCalibrationSheetHasItsCrosshairAndItsThirteenLines)
         EXPECT_TRUE(IsDark(page, cx + reach, cy) || IsDark(page, cx + reach, cy + 1)) << landscape;
     }
 }
-TEST_F(ViewPrinting, APhotographPrintsAsItsOwnJpegInItsPlace)
+TEST_F(ViewPrinting, APhotographPrintsAsItsOwnJpegAndOtherPicturesFromTheirPixels)
 {
-    const Bytes jpeg = MakePictureFile(kImageJpeg, {600, 400});
-    const CRect place = CRect::At({500, 400}, {3000, 2000});
-    AddPicture(View(), "Image(1)", Side::Back, place, std::make_shared<CxImage>(jpeg, kImageJpeg));
-    const CRichChild& back = Object(Side::Back);
-    ASSERT_TRUE(Print({std::stoi(back.m_strPage)}));
+    const struct
+    {
+        int format;
+        const char* listed;
+    } cases[] = {
+        {kImageJpeg, R"(image +600 +400 +rgb +3 +8 +jpeg)"},
+        {kImagePng, R"(image +600 +400 +rgb +3 +8 +image)"},
+    };
+    for (const auto& [format, listed] : cases)
+    {
+        const Bytes file = MakePictureFile(format, {600, 400});
+        const CRect place = CRect::At({500, 400}, {3000, 2000});
+        Doc().NewDocument({}, false);
+        AddSampleObjects(View());
+        AddPicture(View(), "Image(1)", Side::Back, place, std::make_shared<CxImage>(file, format));
+        const CRichChild& back = Object(Side::Back);
+        ASSERT_TRUE(Print({std::stoi(back.m_strPage)}));
 
+        const std::string images = RunCommand("pdfimages -list '" + m_pdf.string() + "'");
+        EXPECT_TRUE(std::regex_search(images, std::regex(listed))) << images;
+        const std::vector<Bytes> embedded = format == kImageJpeg ? std::vector<Bytes>{file} : std::vector<Bytes>{};
+        EXPECT_EQ(ExtractJpegs(m_pdf), embedded) << "as it is";
+
+        // The first quarter of the fixture is red.
+        const wxImage page = RenderPage(m_pdf, 1);
+        const CRect onPage = place.Moved(back.GetBoundingRect().TopLeft());
+        const int x = static_cast<int>((onPage.left + 300) / kUnitsPerPixel);
+        const int y = static_cast<int>((onPage.top + 300) / kUnitsPerPixel);
+        const COLORREF seen = ColorAt(page, {x, y});
+        EXPECT_NEAR(RedOf(seen), RedOf(kQuarterColors[0]), 12) << format;
+        EXPECT_NEAR(GreenOf(seen), GreenOf(kQuarterColors[0]), 12) << format;
+        EXPECT_NEAR(BlueOf(seen), BlueOf(kQuarterColors[0]), 12) << format;
+    }
+}
+
+TEST_F(ViewPrinting, APhotographOnBothDiscPlacesIsEmbeddedOnce)
+{
+    const Bytes jpeg = MakePictureFile(kImageJpeg, {300, 300});
+    const CRichChild& disc = Object(Side::Disc1);
+    AddPicture(View(), "Image(1)", Side::Disc1, CRect::At({0, 0}, disc.GetBoundingRect().Size()),
+               std::make_shared<CxImage>(jpeg, kImageJpeg));
+    View().m_printOptions.discPosition = PrintOptions::kDiscDuplicate;
+    ASSERT_TRUE(Print({1}));
+
+    // Each use of an image is a row, with the number of the object that holds it.
     const std::string images = RunCommand("pdfimages -list '" + m_pdf.string() + "'");
-    EXPECT_TRUE(std::regex_search(images, std::regex(R"(image +600 +400 +rgb +3 +8 +jpeg)"))) << images;
-
-    // The first quarter of the fixture is red.
-    const wxImage page = RenderPage(m_pdf, 1);
-    const CRect onPage = place.Moved(back.GetBoundingRect().TopLeft());
-    const int x = static_cast<int>((onPage.left + 300) / kUnitsPerPixel);
-    const int y = static_cast<int>((onPage.top + 300) / kUnitsPerPixel);
-    const COLORREF seen = ColorAt(page, {x, y});
-    EXPECT_NEAR(RedOf(seen), RedOf(kQuarterColors[0]), 12);
-    EXPECT_NEAR(GreenOf(seen), GreenOf(kQuarterColors[0]), 12);
-    EXPECT_NEAR(BlueOf(seen), BlueOf(kQuarterColors[0]), 12);
+    const std::regex use(R"(image +300 +300 +rgb +3 +8 +jpeg +\w+ +(\d+) +0 )");
+    std::vector<std::string> objects;
+    for (auto it = std::sregex_iterator(images.begin(), images.end(), use); it != std::sregex_iterator(); ++it)
+        objects.push_back((*it)[1]);
+    ASSERT_EQ(objects.size(), 2U) << images;
+    EXPECT_EQ(objects[0], objects[1]) << images;
 }
 
 TEST_F(ViewPrinting, FilePrintSendsThePagesToTheDefaultQueueAtTheirSizeOneJobForEachPaper)
@@ -458,6 +511,22 @@ TEST_F(ViewPrinting, SheetsOfDifferentPapersGoAsOneJobForEachRunInTheirOrder)
             EXPECT_NEAR(std::max(page.width, page.height), paper.cy * 72 / 1000.0, 0.5) << job;
         }
     }
+}
+
+TEST_F(ViewPrinting, AQueueGetsThePhotographAsItsOwnJpeg)
+{
+    if (const std::string why = CPrivateCups::WhyUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const CPrivateCups cups({"Office"});
+    ASSERT_TRUE(cups.IsRunning());
+    const Bytes jpeg = MakePictureFile(kImageJpeg, {600, 400});
+    AddPicture(View(), "Image(1)", Side::Front, CRect::At({500, 400}, {3000, 2000}),
+               std::make_shared<CxImage>(jpeg, kImageJpeg));
+
+    CDialogScript script;
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
+    ASSERT_TRUE(cups.WaitForJob("Office"));
+    EXPECT_EQ(ExtractJpegs(cups.GetOutput("Office")), std::vector<Bytes>{jpeg});
 }
 
 TEST_F(ViewPrinting, FilePrintAsksForTheFileAndPrintsTheTickedLabels)

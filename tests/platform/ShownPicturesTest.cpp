@@ -238,7 +238,7 @@ TEST(ShownPictures, AnInterlacedOneBitPngOf120MegapixelsIsShownFromItsFirstPass)
     EXPECT_LT(GetPeakKilobytes() - peakBefore, 60'000);
 }
 
-TEST(ShownPictures, AJpegIsShownAtAReducedScaleAndPrintedWholeWithoutKeepingIt)
+TEST(ShownPictures, AJpegIsShownAtAReducedScaleAndPrintedWithoutBeingDecoded)
 {
     const Bytes jpeg = MakePictureFile(kImageJpeg, {1600, 1200});
     const std::int64_t before = CxImage::GetPixelsHeld();
@@ -250,9 +250,26 @@ TEST(ShownPictures, AJpegIsShownAtAReducedScaleAndPrintedWholeWithoutKeepingIt)
     // An eighth of each side, and the bitmap of the canvas's size.
     EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150);
 
+    // The PDF carries the file's own JPEG.
+    const CxImage::CPrintScope job;
+    Print(picture);
+    EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150);
+    EXPECT_EQ(picture.GetEncodedData().size(), jpeg.size());
+}
+
+TEST(ShownPictures, APictureIsPrintedWholeWithoutKeepingIt)
+{
+    const Bytes png = MakePictureFile(kImagePng, {1600, 1200});
+    const std::int64_t before = CxImage::GetPixelsHeld();
+    const CxImage picture(png, kImagePng);
+
+    const auto canvas = MakeBackdrop({200, 150});
+    picture.DrawCached(*canvas, canvas->GetBounds());
+    EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150);
+
     Print(picture);
     EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150) << "the full size is let go after printing";
-    EXPECT_EQ(picture.GetEncodedData().size(), jpeg.size());
+    EXPECT_EQ(picture.GetEncodedData().size(), png.size());
 
     // A job of several pages and copies decodes each picture once.
     {
@@ -264,7 +281,7 @@ TEST(ShownPictures, AJpegIsShownAtAReducedScaleAndPrintedWholeWithoutKeepingIt)
         }
         // When the room runs out, what the job keeps is given up first.
         const std::int64_t budget = CxImage::SetPixelBudget(CxImage::GetPixelsHeld() + 1000);
-        const CxImage other(MakePictureFile(kImageJpeg, {1000, 800}), kImageJpeg);
+        const CxImage other(MakePictureFile(kImagePng, {1000, 800}), kImagePng);
         Print(other);
         EXPECT_EQ(CxImage::GetPixelsHeld() - before, 200 * 150 + 1000 * 800);
         EXPECT_FALSE(other.IsOverBudget());

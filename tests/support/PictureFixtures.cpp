@@ -2,11 +2,17 @@
 
 #include "platform/ImageCodecs.h"
 #include "platform/LittleEndian.h"
+#include "platform/WxImageHandlers.h"
 
+#include <wx/mstream.h>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <zlib.h>
 
@@ -40,6 +46,44 @@ void AddGrain(CRaster& raster)
     std::minstd_rand random;
     for (Pixel& pixel : raster.GetPixels())
         pixel += (static_cast<int>(random() % (2 * kGrain + 1)) - kGrain) * 0x010101;
+}
+
+/// One channel of a plasma fractal by the square-diamond method on a square of 2^n + 1 points: each point is the mean
+/// of its neighbours at the step's distance moved by a random amount that falls only slowly with the step, so that
+/// detail remains down to single pixels.
+std::vector<float> MakePlasma(int side, std::minstd_rand& random)
+{
+    std::vector<float> plasma(static_cast<std::size_t>(side) * side);
+    const auto at = [&](int x, int y) -> float& { return plasma[static_cast<std::size_t>(y) * side + x]; };
+    std::uniform_real_distribution<float> unit(-1, 1);
+    for (const int y : {0, side - 1})
+        for (const int x : {0, side - 1})
+            at(x, y) = 128 + 100 * unit(random);
+    for (int step = side - 1, level = 1; step > 1; step /= 2, ++level)
+    {
+        const int half = step / 2;
+        const float reach = 128.0F / level;
+        for (int y = half; y < side; y += step)
+            for (int x = half; x < side; x += step)
+                at(x, y) = (at(x - half, y - half) + at(x + half, y - half) + at(x - half, y + half) +
+                            at(x + half, y + half)) /
+                               4 +
+                           reach * unit(random);
+        for (int y = 0; y < side; y += half)
+            for (int x = (y / half % 2 == 0) ? half : 0; x < side; x += step)
+            {
+                float sum = 0;
+                int count = 0;
+                for (const auto& [dx, dy] : {std::pair{-half, 0}, {half, 0}, {0, -half}, {0, half}})
+                    if (x + dx >= 0 && x + dx < side && y + dy >= 0 && y + dy < side)
+                    {
+                        sum += at(x + dx, y + dy);
+                        ++count;
+                    }
+                at(x, y) = sum / count + reach * unit(random);
+            }
+    }
+    return plasma;
 }
 
 void AddEmfRecord(Bytes& records, int type, std::initializer_list<std::int64_t> longs, Bytes data = {})
@@ -88,6 +132,34 @@ Bytes MakePictureFile(int format, CSize size)
     if (format == kImageJpeg)
         AddGrain(*raster);
     return EncodeRaster(*raster, format);
+}
+
+Bytes MakePhotograph(CSize size)
+{
+    constexpr int kQuality = 85;
+    int side = 2;
+    while (side < std::max(size.cx, size.cy))
+        side *= 2;
+    ++side;
+
+    wxImage image(size.cx, size.cy, false);
+    std::minstd_rand random;
+    for (int channel = 0; channel < 3; ++channel)
+    {
+        const std::vector<float> plasma = MakePlasma(side, random);
+        unsigned char* rgb = image.GetData() + channel;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x, rgb += 3)
+                *rgb = static_cast<unsigned char>(
+                    std::clamp(plasma[static_cast<std::size_t>(y) * side + x], 0.0F, 255.0F));
+    }
+    image.SetOption(wxIMAGE_OPTION_QUALITY, kQuality);
+    wxMemoryOutputStream stream;
+    if (!MakeImageHandler(kImageJpeg)->SaveFile(&image, stream, false))
+        return {};
+    Bytes bytes(stream.GetLength());
+    stream.CopyTo(bytes.data(), bytes.size());
+    return bytes;
 }
 
 Bytes MakeEmfFile(CSize size, std::string_view text)

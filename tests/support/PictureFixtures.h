@@ -16,6 +16,10 @@ inline constexpr std::array<COLORREF, 4> kQuarterColors = {MakeColor(200, 30, 30
 /// A metafile decodes to the proportions of the size, not to the size itself. An icon has at most 256 pixels a side.
 Bytes MakePictureFile(int format, CSize size);
 
+/// A JPEG file of quality 85 as detailed as a photograph: a plasma fractal of clouds of colour down to single pixels,
+/// the same for the same size.
+Bytes MakePhotograph(CSize size);
+
 /// A black and white PNG file of one bit a pixel, white on the left `whiteColumns` and black on the rest, which is
 /// tiny however large it says it is.
 Bytes MakeOneBitPng(CSize size, int whiteColumns = 0, bool interlaced = false);
