@@ -517,7 +517,7 @@ TEST_F(ViewPrinting, AQueueGetsThePhotographAsItsOwnJpeg)
 {
     if (const std::string why = CPrivateCups::WhyUnavailable(); !why.empty())
         GTEST_SKIP() << why;
-    const CPrivateCups cups({"Office"});
+    const CPrivateCups cups({{"Office"}});
     ASSERT_TRUE(cups.IsRunning());
     const Bytes jpeg = MakePictureFile(kImageJpeg, {600, 400});
     AddPicture(View(), "Image(1)", Side::Front, CRect::At({500, 400}, {3000, 2000}),
@@ -525,8 +525,14 @@ TEST_F(ViewPrinting, AQueueGetsThePhotographAsItsOwnJpeg)
 
     CDialogScript script;
     EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
-    ASSERT_TRUE(cups.WaitForJob("Office"));
-    EXPECT_EQ(ExtractJpegs(cups.GetOutput("Office")), std::vector<Bytes>{jpeg});
+    const int sheets = View().GetCaseTemplate().m_nBackPage == 2 ? 2 : 3;
+    const std::vector<std::filesystem::path> jobs = cups.WaitForJobs("Office", sheets);
+    ASSERT_EQ(std::ssize(jobs), sheets);
+    std::vector<Bytes> printed;
+    for (const std::filesystem::path& job : jobs)
+        for (Bytes& embedded : ExtractJpegs(job))
+            printed.push_back(std::move(embedded));
+    EXPECT_EQ(printed, std::vector<Bytes>{jpeg});
 }
 
 TEST_F(ViewPrinting, FilePrintAsksForTheFileAndPrintsTheTickedLabels)
