@@ -10,8 +10,11 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -20,14 +23,33 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 // The decoder limits its own processor time. This is for one that is stuck without using any.
-constexpr std::chrono::seconds kTimeLimit{20};
+constexpr std::chrono::milliseconds kTimeLimit{20'000};
 /// A decoder that has given its answer ends at once; this is how long that is waited for.
 constexpr std::chrono::seconds kExitTime{2};
 
+// The workers that run decoders may still do so while the program ends, so what they use is never destroyed.
+
 DecoderExitObserver& GetExitObserver()
 {
-    static DecoderExitObserver observer;
-    return observer;
+    static auto* observer = new DecoderExitObserver;
+    return *observer;
+}
+
+std::atomic<std::chrono::milliseconds> timeLimit{kTimeLimit};
+
+/// The decoders that run now, so that the program can end them when it ends.
+struct CRunningDecoders
+{
+    std::mutex mutex;
+    std::set<pid_t> processes;
+    std::filesystem::path folder;
+    bool ending = false;
+};
+
+CRunningDecoders& GetRunningDecoders()
+{
+    static auto* decoders = new CRunningDecoders;
+    return *decoders;
 }
 
 /// One run of the decoder, which does not outlive this object.
@@ -49,6 +71,12 @@ public:
     {
         if (m_nProcess == 0)
             return;
+        {
+            // Until it is waited for, its number cannot be given to another process.
+            CRunningDecoders& running = GetRunningDecoders();
+            const std::scoped_lock lock(running.mutex);
+            running.processes.erase(m_nProcess);
+        }
         int status = 0;
         if ((m_bAnswered || m_bOutputEnded) && WaitForExit(status))
         {
@@ -90,11 +118,16 @@ private:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclosefrom_np(&actions, kDecoderOutput + 1);
 
-        std::string program = GetExecutableFolder() / GetDecoderProgram(format);
+        CRunningDecoders& running = GetRunningDecoders();
+        const std::scoped_lock lock(running.mutex);
+        const std::filesystem::path folder = running.folder.empty() ? GetExecutableFolder() : running.folder;
+        std::string program = folder / GetDecoderProgram(format);
         std::string argument = std::to_string(format);
         char* const arguments[] = {program.data(), argument.data(), nullptr};
-        if (posix_spawn(&m_nProcess, program.c_str(), &actions, nullptr, arguments, environ) != 0)
+        if (running.ending || posix_spawn(&m_nProcess, program.c_str(), &actions, nullptr, arguments, environ) != 0)
             m_nProcess = 0;
+        else
+            running.processes.insert(m_nProcess);
         posix_spawn_file_actions_destroy(&actions);
     }
 
@@ -129,7 +162,7 @@ private:
     bool m_bAnswered = false;
     bool m_bOutputEnded = false;
     CFileDescriptor m_output;
-    Clock::time_point m_deadline = Clock::now() + kTimeLimit;
+    Clock::time_point m_deadline = Clock::now() + timeLimit.load();
 };
 } // namespace
 
@@ -155,4 +188,25 @@ std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int
 DecoderExitObserver SetDecoderExitObserver(DecoderExitObserver observer)
 {
     return std::exchange(GetExitObserver(), std::move(observer));
+}
+
+void EndAllDecoders()
+{
+    CRunningDecoders& running = GetRunningDecoders();
+    const std::scoped_lock lock(running.mutex);
+    running.ending = true;
+    for (const pid_t process : running.processes)
+        kill(process, SIGKILL);
+}
+
+std::filesystem::path SetDecoderFolder(std::filesystem::path folder)
+{
+    CRunningDecoders& running = GetRunningDecoders();
+    const std::scoped_lock lock(running.mutex);
+    return std::exchange(running.folder, std::move(folder));
+}
+
+std::chrono::milliseconds SetDecoderTimeLimit(std::chrono::milliseconds limit)
+{
+    return timeLimit.exchange(limit);
 }
