@@ -75,9 +75,6 @@ std::atomic<std::thread::id> backgroundThread;
 std::atomic<std::uint64_t> decodesEnded{0};
 std::atomic<int> decodesRunning{0};
 
-// Each waits for its decoder without using the processor; the decoders themselves take the processors.
-constexpr int kDecodeWorkers = 4;
-
 /// The workers, which end the decoders that still run when the program ends rather than wait for them.
 class CDecodeQueue
 {
@@ -91,7 +88,7 @@ public:
     void Run(std::function<void()> work) { m_workers.Run(std::move(work)); }
 
 private:
-    CWorkerPool m_workers{kDecodeWorkers};
+    CWorkerPool m_workers{CxImage::kDecodesAtOnce};
 };
 
 CDecodeQueue& GetDecodeQueue()

@@ -89,6 +89,8 @@ public:
     /// needed on this thread, the thread of the windows, which then never waits for a decoder unless it must have the
     /// pixels. On any other thread they are decoded where they are needed.
     static void DecodeInBackgroundOnThisThread();
+    /// How many workers decode at once. Each waits for its decoder without using the processor.
+    static constexpr int kDecodesAtOnce = 4;
     /// How many decodes of the workers have ended so far, for a window that shows pictures still to come.
     static std::uint64_t CountDecodesEnded();
     /// How many have been started and not ended.

@@ -1,19 +1,16 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
-#include "platform/ImageCodecs.h"
 #include "platform/WxConversions.h"
-#include "platform/decoder/Protocol.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/SampleLabel.h"
+#include "tests/support/StandInDecoders.h"
 #include "tests/support/User.h"
 
 #include <gmock/gmock.h>
 #include <wx/settings.h>
-
-#include <fstream>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -21,36 +18,6 @@ using testing::ElementsAre;
 namespace
 {
 constexpr int kPictures = 8;
-constexpr std::chrono::seconds kDecoderTimeLimit{2};
-
-/// Decoder programs that do what a shell script says, in place of the program's own.
-class CStandInDecoders
-{
-public:
-    CStandInDecoders(const fs::path& folder, std::string_view script)
-    {
-        fs::create_directories(folder);
-        for (const char* program : {kDecoderProgram, kMetafileDecoderProgram})
-        {
-            const fs::path path = folder / program;
-            std::ofstream(path) << "#!/bin/sh\n" << script << '\n';
-            fs::permissions(path, fs::perms::owner_all);
-        }
-        m_previousFolder = SetDecoderFolder(folder);
-        m_previousLimit = SetDecoderTimeLimit(kDecoderTimeLimit);
-    }
-    ~CStandInDecoders()
-    {
-        SetDecoderFolder(m_previousFolder);
-        SetDecoderTimeLimit(m_previousLimit);
-    }
-    CStandInDecoders(const CStandInDecoders&) = delete;
-    CStandInDecoders& operator=(const CStandInDecoders&) = delete;
-
-private:
-    fs::path m_previousFolder;
-    std::chrono::milliseconds m_previousLimit{};
-};
 
 class ViewPictures : public testing::Test, public CAppFixture
 {
@@ -132,9 +99,13 @@ TEST_F(ViewPictures, ALabelOfStuckDecodersOpensAnswersClicksAndSavesWhileItsPict
     Doc().NewDocument({}, false);
     ASSERT_TRUE(WaitForPictures());
 
-    const CStandInDecoders stuck(m_folders / "decoders", "exec sleep 60");
+    const fs::path started = m_folders / "started";
+    fs::create_directories(started);
+    const auto countStarted = [&] { return std::distance(fs::directory_iterator(started), {}); };
+    const CStandInDecoders stuck(m_folders / "decoders", ": > '" + started.native() + "/'$$; exec sleep 60");
     Run(ID_FILE_OPEN, m_file);
     EXPECT_EQ(CxImage::CountDecodesRunning(), kPictures);
+    EXPECT_TRUE(PumpUntil([&] { return countStarted() == CxImage::kDecodesAtOnce; })) << "several decoders at a time";
     EXPECT_TRUE(View().IsWaitingForPictures());
     const wxImage pending = PaintPage(false)->ToImage();
     const CRect frame = PageRect(Picture(0));
@@ -159,6 +130,7 @@ TEST_F(ViewPictures, ALabelOfStuckDecodersOpensAnswersClicksAndSavesWhileItsPict
 
     // Out of time, each picture stays in the label and in its file, drawn as a picture that does not decode.
     ASSERT_TRUE(WaitForPictures());
+    EXPECT_EQ(countStarted(), kPictures);
     const wxImage ended = PaintPage()->ToImage();
     for (int i = 0; i < kPictures; ++i)
     {
@@ -206,8 +178,10 @@ TEST_F(ViewPictures, CopyingAPictureStillToComeWaitsForIt)
 {
     SaveLabelOfMetafiles();
     Doc().NewDocument({}, false);
+    ASSERT_TRUE(WaitForPictures());
+    const CStandInDecoders slow(m_folders / "decoders", "sleep 1; exec \"$PROGRAMS/$(basename \"$0\")\" \"$@\"");
     Run(ID_FILE_OPEN, m_file);
-    EXPECT_TRUE(Picture(0).m_pPicture->IsDecodePending());
+    ASSERT_TRUE(Picture(0).m_pPicture->IsDecodePending());
     View().SelectObjectByName(Name(0));
     Run(ID_COPY_OBJECT);
     EXPECT_FALSE(Picture(0).m_pPicture->IsDecodePending());
