@@ -37,6 +37,10 @@ DecoderExitObserver& GetExitObserver()
 
 std::atomic<std::chrono::milliseconds> timeLimit{kTimeLimit};
 
+thread_local DecodeAbandonedCheck abandonedCheck;
+/// How often a decoder is asked whether its picture is still wanted.
+constexpr int kAbandonedCheckMilliseconds = 100;
+
 /// The decoders that run now, so that the program can end them when it ends.
 struct CRunningDecoders
 {
@@ -140,7 +144,16 @@ private:
     bool WaitForOutput() const
     {
         pollfd request{m_output.Get(), POLLIN, 0};
-        return TEMP_FAILURE_RETRY(poll(&request, 1, GetMillisecondsLeft())) > 0;
+        for (;;)
+        {
+            const int left = GetMillisecondsLeft();
+            const int slice = abandonedCheck ? std::min(left, kAbandonedCheckMilliseconds) : left;
+            const int ready = TEMP_FAILURE_RETRY(poll(&request, 1, slice));
+            if (ready != 0)
+                return ready > 0;
+            if (left <= slice || abandonedCheck())
+                return false;
+        }
     }
 
     bool WaitForExit(int& status) const
@@ -209,4 +222,9 @@ std::filesystem::path SetDecoderFolder(std::filesystem::path folder)
 std::chrono::milliseconds SetDecoderTimeLimit(std::chrono::milliseconds limit)
 {
     return timeLimit.exchange(limit);
+}
+
+DecodeAbandonedCheck SetDecodeAbandonedCheck(DecodeAbandonedCheck check)
+{
+    return std::exchange(abandonedCheck, std::move(check));
 }

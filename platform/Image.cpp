@@ -117,23 +117,22 @@ std::unique_ptr<CRaster> Flatten(const CRaster& raster, COLORREF background)
 }
 } // namespace
 
-/// One picture's bytes, decoded by a worker.
+/// One picture's bytes, decoded by a worker. The worker does not keep it: when the pictures let it go, the decoder is
+/// ended, and one that has not started never starts.
 class CxImage::CBackgroundDecode
 {
 public:
-    CBackgroundDecode(ByteView bytes, int format) : m_bytes(bytes.begin(), bytes.end()), m_nFormat(format) {}
-
-    /// A decode that no picture waits for any more is not started.
     static std::shared_ptr<CBackgroundDecode> Start(ByteView bytes, int format)
     {
-        auto decode = std::make_shared<CBackgroundDecode>(bytes, format);
+        auto decode = std::make_shared<CBackgroundDecode>();
         ++decodesRunning;
-        GetDecodeQueue().Run([weak = std::weak_ptr(decode)] {
-            if (const std::shared_ptr<CBackgroundDecode> decode = weak.lock())
-                decode->Run();
-            else
-                EndOne();
-        });
+        GetDecodeQueue().Run(
+            [weak = std::weak_ptr(decode), bytes = std::make_shared<const Bytes>(bytes.begin(), bytes.end()), format] {
+                if (!weak.expired())
+                    Run(weak, *bytes, format);
+                --decodesRunning;
+                ++decodesEnded;
+            });
         return decode;
     }
 
@@ -153,31 +152,27 @@ public:
     }
 
 private:
-    static void EndOne()
-    {
-        --decodesRunning;
-        ++decodesEnded;
-    }
-
-    void Run()
+    static void Run(const std::weak_ptr<CBackgroundDecode>& weak, ByteView bytes, int format)
     {
         const std::int64_t left = GetPixelsLeft();
-        std::unique_ptr<CRaster> decoded = DecodeRaster(m_bytes, m_nFormat, std::min(kMaxImagePixels, left));
+        SetDecodeAbandonedCheck([&weak] { return weak.expired(); });
+        std::unique_ptr<CRaster> decoded = DecodeRaster(bytes, format, std::min(kMaxImagePixels, left));
+        SetDecodeAbandonedCheck({});
+        const std::shared_ptr<CBackgroundDecode> decode = weak.lock();
+        if (!decode)
+            return;
         bool overBudget = !decoded && left < kMaxImagePixels;
         SharedRaster held = decoded ? HoldWithinBudget(std::move(decoded)) : nullptr;
         overBudget = overBudget || (decoded && !held);
         {
-            const std::scoped_lock lock(m_mutex);
-            m_pRaster = std::move(held);
-            m_bOverBudget = overBudget;
-            m_bEnded = true;
+            const std::scoped_lock lock(decode->m_mutex);
+            decode->m_pRaster = std::move(held);
+            decode->m_bOverBudget = overBudget;
+            decode->m_bEnded = true;
         }
-        m_ended.notify_all();
-        EndOne();
+        decode->m_ended.notify_all();
     }
 
-    const Bytes m_bytes;
-    const int m_nFormat;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_ended;
     bool m_bEnded = false;

@@ -36,6 +36,10 @@ std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int
 /// picture does not decode, is an exit status of 0, anything else a fault of the decoder. Returns the observer before.
 using DecoderExitObserver = std::function<void(int status)>;
 DecoderExitObserver SetDecoderExitObserver(DecoderExitObserver observer);
+/// Asked now and then while a decoder of this thread runs: true ends the decoder, and its picture is not given.
+using DecodeAbandonedCheck = std::function<bool()>;
+/// Returns the check before; an empty one never gives up.
+DecodeAbandonedCheck SetDecodeAbandonedCheck(DecodeAbandonedCheck check);
 /// For leaving the program: the decoders that run are ended, and none is started any more.
 void EndAllDecoders();
 /// For tests, which put decoders of their own there: the folder where the decoder programs are looked for in place of

@@ -188,3 +188,16 @@ TEST_F(ViewPictures, CopyingAPictureStillToComeWaitsForIt)
     EXPECT_TRUE(Picture(0).m_pPicture->IsValid());
     EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre());
 }
+
+TEST_F(ViewPictures, ALabelLetGoEndsTheDecodersOfItsPictures)
+{
+    SaveLabelOfMetafiles();
+    Doc().NewDocument({}, false);
+    ASSERT_TRUE(WaitForPictures());
+    const CStandInDecoders stuck(m_folders / "decoders", "exec sleep 60", std::chrono::minutes(1));
+    Run(ID_FILE_OPEN, m_file);
+    ASSERT_EQ(CxImage::CountDecodesRunning(), kPictures);
+
+    Doc().NewDocument({}, false);
+    EXPECT_TRUE(PumpUntil([] { return CxImage::CountDecodesRunning() == 0; }, std::chrono::seconds(10)));
+}

@@ -10,14 +10,15 @@
 #include <string_view>
 
 /// Decoder programs that do what a shell script says, in place of the program's own, with a time limit short enough
-/// for a test. The script gets the decoder's arguments, standard input and output, and may hand them on to the real
-/// decoder, whose folder is in $PROGRAMS.
+/// for a test unless told otherwise. The script gets the decoder's arguments, standard input and output, and may hand
+/// them on to the real decoder, whose folder is in $PROGRAMS.
 class CStandInDecoders
 {
 public:
     static constexpr std::chrono::seconds kTimeLimit{2};
 
-    CStandInDecoders(const std::filesystem::path& folder, std::string_view script)
+    CStandInDecoders(const std::filesystem::path& folder, std::string_view script,
+                     std::chrono::milliseconds timeLimit = kTimeLimit)
     {
         std::filesystem::create_directories(folder);
         for (const char* program : {kDecoderProgram, kMetafileDecoderProgram})
@@ -27,7 +28,7 @@ public:
             std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         }
         m_previousFolder = SetDecoderFolder(folder);
-        m_previousLimit = SetDecoderTimeLimit(kTimeLimit);
+        m_previousLimit = SetDecoderTimeLimit(timeLimit);
     }
     ~CStandInDecoders()
     {
