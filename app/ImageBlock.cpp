@@ -16,11 +16,12 @@ struct Block
     ByteView data;
 };
 
-/// The data lies in the picture or in the buffer; there is none when encoding fails.
+/// The data lies in the picture or in the buffer; there is none when encoding fails. A picture that still has the bytes
+/// it was read from is stored as them, without being decoded, even a metafile that cannot be written.
 Block MakeBlock(const CxImage& picture, Bytes& buffer)
 {
     const int format = picture.GetType();
-    if (picture.GetEncodedSize() > 0 && !(format == kImageWmf && picture.IsValid()))
+    if (picture.GetEncodedSize() > 0)
         return {format, picture.GetEncodedData()};
     for (const int attempt : {format, int{kImagePng}})
         if (picture.Encode(buffer, attempt))

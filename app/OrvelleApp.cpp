@@ -9,6 +9,7 @@
 #include "platform/CatchAll.h"
 #include "platform/ErrorBox.h"
 #include "platform/Folders.h"
+#include "platform/Image.h"
 #include "platform/Screen.h"
 #include "platform/SettingsKey.h"
 #include "platform/WxConversions.h"
@@ -75,6 +76,7 @@ bool COrvelleApp::InitInstance()
     return CatchAll(EError::InitInstance, false, [&] {
         // A peer that hangs up must fail a write, not end the program.
         std::signal(SIGPIPE, SIG_IGN);
+        CxImage::DecodeInBackgroundOnThisThread();
         LoadUIFonts();
         m_pSplash = new CSplashDlg(m_splashTime);
         m_pSplash->Show();

@@ -316,6 +316,8 @@ void COrvelleView::OnTimer(wxTimerEvent& event)
             RedrawObject(nullptr, false);
         else if (event.GetId() == IDT_SELECTION)
             OnSelectionTick();
+        else if (event.GetId() == IDT_PICTURES)
+            OnPicturesTick();
         else if (event.GetId() == IDT_CONTEXTPOINT)
             m_ptContextMenu = {-1, -1};
         else if (event.GetId() == IDT_STARTUP && !GetApp().IsSplashVisible())

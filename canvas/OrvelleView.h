@@ -9,8 +9,8 @@
 #include "platform/Region.h"
 
 #include <array>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -145,6 +145,8 @@ public:
     // canvas or, given a printer, onto that in label units, moved by the offset. Objects of other kinds are ignored.
 
     void DrawCoverObject(const CRichChild& object, CDC* printer, CPoint offset, ERenderMode mode);
+    /// A section has been drawn without a picture that is still to come, and has not been drawn again since.
+    bool IsWaitingForPictures() const { return m_timerPictures.IsRunning(); }
     void RenderTextObject(CRichChild& object, CDC* printer, CPoint offset, ERenderMode mode);
     /// Inverts the ring of pixels just outside the rectangle; doing it again restores them.
     static void DrawXorFrame(CDC& dc, const CRect& rect);
@@ -425,8 +427,16 @@ private:
     CRegion m_rgnFlash;
     std::shared_ptr<CxImage> m_gripPicture;
 
-    // Pictures left out for want of memory (ViewCovers.cpp)
+    // Pictures left out for want of memory, and pictures still to come (ViewCovers.cpp)
     /// Tells once for each label opened that a picture could not be decoded because the pictures hold too much.
     void TellOfPicturesLeftOut();
     bool m_bToldOfPicturesLeftOut = false;
+    /// Looks out for the pictures that the workers decode, once a section has been drawn without one.
+    void WaitForPictures();
+    /// Draws the sections again when pictures have come since they were drawn.
+    void OnPicturesTick();
+    /// Starts decoding every picture of the label, so that printing, which needs them all, waits for them together.
+    void StartPictureDecodes() const;
+    std::uint64_t m_nDecodesSeen = 0;
+    wxTimer m_timerPictures{this, IDT_PICTURES};
 };

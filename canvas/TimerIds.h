@@ -20,6 +20,8 @@ enum ETimerId
     IDT_CONTEXTPOINT = 1090,
     /// Moves the dashes of the selection border on.
     IDT_SELECTION = 1121,
+    /// Looks out for pictures that their decoders have finished.
+    IDT_PICTURES = 1076,
 
     // Image gallery
     /// Takes the focus frame off a right-clicked thumbnail.
@@ -38,6 +40,8 @@ enum ETimerId
 
 /// How long a flash stays on the screen.
 inline constexpr int kFlashMilliseconds = 700;
+/// How often the view looks for pictures that have come.
+inline constexpr int kPicturesMilliseconds = 100;
 
 // Disc lookup dialogs
 enum EDiscTimerId

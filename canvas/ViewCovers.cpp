@@ -6,6 +6,12 @@
 
 #include <utility>
 
+namespace
+{
+/// Where a picture is still to come.
+constexpr CPen kPendingPicturePen{0x808080, EPenStyle::Dot};
+} // namespace
+
 void COrvelleView::DrawCoverObject(const CRichChild& object, CDC* printer, CPoint offset, ERenderMode mode)
 {
     CatchAll(EError::DrawCoverObject, [&] {
@@ -26,16 +32,51 @@ void COrvelleView::DrawCoverObject(const CRichChild& object, CDC* printer, CPoin
             if (const CColorSlot color = object.GetFillColor())
                 dc->FillRect(GetFillRect(object, rect, printer != nullptr), *color);
         }
-        else if (CxImage* picture = object.m_pPicture.get(); picture && picture->IsValid())
+        else if (CxImage* picture = object.m_pPicture.get())
         {
-            if (printer || mode == RS_DRAW_PREVIEW)
+            // A sheet on paper or in the print dialog is drawn once, so it has to have its pictures.
+            if (printer)
+                picture->WaitForDecode();
+            else if (picture->IsDecodePending())
+            {
+                dc->DrawFrame(rect, kPendingPicturePen);
+                return WaitForPictures();
+            }
+            const bool valid = picture->IsValid();
+            if (valid && (printer || mode == RS_DRAW_PREVIEW))
                 picture->Draw2(*dc, rect);
-            else
+            else if (valid)
                 picture->DrawCached(*dc, rect);
             if (picture->IsOverBudget())
                 TellOfPicturesLeftOut();
         }
     });
+}
+
+void COrvelleView::WaitForPictures()
+{
+    if (!m_timerPictures.IsRunning())
+        m_timerPictures.Start(kPicturesMilliseconds);
+}
+
+void COrvelleView::OnPicturesTick()
+{
+    const std::uint64_t ended = CxImage::CountDecodesEnded();
+    if (ended == m_nDecodesSeen)
+        return;
+    m_nDecodesSeen = ended;
+    // Drawn again, a section whose pictures are still to come starts the timer again.
+    m_timerPictures.Stop();
+    RenderSections(RS_CLEAR_SCREEN);
+    RenderSections(RS_DRAW_SCREEN);
+    Refresh(false);
+}
+
+void COrvelleView::StartPictureDecodes() const
+{
+    for (const auto& object : m_arrObjects)
+        if (object->m_pPicture)
+            object->m_pPicture->IsDecodePending();
 }
 
 void COrvelleView::TellOfPicturesLeftOut()

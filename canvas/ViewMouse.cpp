@@ -588,7 +588,8 @@ void COrvelleView::ConstrainTracker(const CRichChild& object, CRect& tracker) co
 bool COrvelleView::FitAspectRatio(const CRichChild& object, int& width, int& height, bool pixels) const
 {
     return CatchAll(EError::FitAspectRatio, false, [&] {
-        if (!object.m_pPicture || !object.m_pPicture->IsValid())
+        // A picture still to come keeps the frame as it is dragged, rather than the window waiting for its size.
+        if (!object.m_pPicture || object.m_pPicture->IsDecodePending() || !object.m_pPicture->IsValid())
             return false;
         const double zoom = GetZoomFactor();
         CSize frame{width, height};

@@ -276,6 +276,7 @@ bool COrvelleView::PrintSheets(const CPrintRequest& request)
     const std::string title = m_frame.GetActiveDocument().GetTitle();
     std::string error;
     const CxImage::CPrintScope decodedOnce;
+    StartPictureDecodes();
     bool done = true;
     for (auto run = runs.begin(); done && run != runs.end(); ++run)
     {
@@ -443,6 +444,7 @@ void COrvelleView::DrawSheetPicture(CDC& dc, int sheet, int onlyDisc)
     const auto [front, back, disc1, disc2] = FindSections(*this);
     if (!front || !back || !disc1 || !disc2)
         return;
+    StartPictureDecodes();
     const std::string page = std::to_string(sheet);
     const CRect everywhere{-1'000'000, -1'000'000, 1'000'000, 1'000'000};
 

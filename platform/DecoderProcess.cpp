@@ -10,8 +10,11 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -20,14 +23,37 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 // The decoder limits its own processor time. This is for one that is stuck without using any.
-constexpr std::chrono::seconds kTimeLimit{20};
+constexpr std::chrono::milliseconds kTimeLimit{20'000};
 /// A decoder that has given its answer ends at once; this is how long that is waited for.
 constexpr std::chrono::seconds kExitTime{2};
 
+// The workers that run decoders may still do so while the program ends, so what they use is never destroyed.
+
 DecoderExitObserver& GetExitObserver()
 {
-    static DecoderExitObserver observer;
-    return observer;
+    static auto* observer = new DecoderExitObserver;
+    return *observer;
+}
+
+std::atomic<std::chrono::milliseconds> timeLimit{kTimeLimit};
+
+thread_local DecodeAbandonedCheck abandonedCheck;
+/// How often a decoder is asked whether its picture is still wanted.
+constexpr int kAbandonedCheckMilliseconds = 100;
+
+/// The decoders that run now, so that the program can end them when it ends.
+struct CRunningDecoders
+{
+    std::mutex mutex;
+    std::set<pid_t> processes;
+    std::filesystem::path folder;
+    bool ending = false;
+};
+
+CRunningDecoders& GetRunningDecoders()
+{
+    static auto* decoders = new CRunningDecoders;
+    return *decoders;
 }
 
 /// One run of the decoder, which does not outlive this object.
@@ -49,6 +75,12 @@ public:
     {
         if (m_nProcess == 0)
             return;
+        {
+            // Until it is waited for, its number cannot be given to another process.
+            CRunningDecoders& running = GetRunningDecoders();
+            const std::scoped_lock lock(running.mutex);
+            running.processes.erase(m_nProcess);
+        }
         int status = 0;
         if ((m_bAnswered || m_bOutputEnded) && WaitForExit(status))
         {
@@ -90,12 +122,17 @@ private:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclosefrom_np(&actions, kDecoderOutput + 1);
 
-        std::string program = GetExecutableFolder() / GetDecoderProgram(format);
+        CRunningDecoders& running = GetRunningDecoders();
+        const std::scoped_lock lock(running.mutex);
+        const std::filesystem::path folder = running.folder.empty() ? GetExecutableFolder() : running.folder;
+        std::string program = folder / GetDecoderProgram(format);
         std::string formatArgument = std::to_string(format);
         std::string limitArgument = std::to_string(pixelLimit);
         char* const arguments[] = {program.data(), formatArgument.data(), limitArgument.data(), nullptr};
-        if (posix_spawn(&m_nProcess, program.c_str(), &actions, nullptr, arguments, environ) != 0)
+        if (running.ending || posix_spawn(&m_nProcess, program.c_str(), &actions, nullptr, arguments, environ) != 0)
             m_nProcess = 0;
+        else
+            running.processes.insert(m_nProcess);
         posix_spawn_file_actions_destroy(&actions);
     }
 
@@ -108,7 +145,16 @@ private:
     bool WaitForOutput() const
     {
         pollfd request{m_output.Get(), POLLIN, 0};
-        return TEMP_FAILURE_RETRY(poll(&request, 1, GetMillisecondsLeft())) > 0;
+        for (;;)
+        {
+            const int left = GetMillisecondsLeft();
+            const int slice = abandonedCheck ? std::min(left, kAbandonedCheckMilliseconds) : left;
+            const int ready = TEMP_FAILURE_RETRY(poll(&request, 1, slice));
+            if (ready != 0)
+                return ready > 0;
+            if (left <= slice || abandonedCheck())
+                return false;
+        }
     }
 
     bool WaitForExit(int& status) const
@@ -130,7 +176,7 @@ private:
     bool m_bAnswered = false;
     bool m_bOutputEnded = false;
     CFileDescriptor m_output;
-    Clock::time_point m_deadline = Clock::now() + kTimeLimit;
+    Clock::time_point m_deadline = Clock::now() + timeLimit.load();
 };
 } // namespace
 
@@ -157,4 +203,30 @@ std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int
 DecoderExitObserver SetDecoderExitObserver(DecoderExitObserver observer)
 {
     return std::exchange(GetExitObserver(), std::move(observer));
+}
+
+void EndAllDecoders()
+{
+    CRunningDecoders& running = GetRunningDecoders();
+    const std::scoped_lock lock(running.mutex);
+    running.ending = true;
+    for (const pid_t process : running.processes)
+        kill(process, SIGKILL);
+}
+
+std::filesystem::path SetDecoderFolder(std::filesystem::path folder)
+{
+    CRunningDecoders& running = GetRunningDecoders();
+    const std::scoped_lock lock(running.mutex);
+    return std::exchange(running.folder, std::move(folder));
+}
+
+std::chrono::milliseconds SetDecoderTimeLimit(std::chrono::milliseconds limit)
+{
+    return timeLimit.exchange(limit);
+}
+
+DecodeAbandonedCheck SetDecodeAbandonedCheck(DecodeAbandonedCheck check)
+{
+    return std::exchange(abandonedCheck, std::move(check));
 }

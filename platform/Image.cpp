@@ -5,12 +5,16 @@
 #include "platform/Dib.h"
 #include "platform/Files.h"
 #include "platform/ImageCodecs.h"
+#include "platform/WorkerPool.h"
 #include "res/Artwork.h"
 
 #include <wx/image.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -34,6 +38,15 @@ std::int64_t CountPixels(CSize size)
     return std::int64_t{size.cx} * size.cy;
 }
 
+/// Takes the pixels, already counted among those held, off the count when the raster goes.
+std::shared_ptr<const CRaster> MakeHeld(std::unique_ptr<CRaster> raster, std::int64_t count)
+{
+    return {raster.release(), [count](const CRaster* held) {
+                picturePixelsHeld -= count;
+                delete held;
+            }};
+}
+
 /// Counts the pixels among those that the pictures hold for as long as the raster lives.
 std::shared_ptr<const CRaster> Hold(std::unique_ptr<CRaster> raster)
 {
@@ -41,10 +54,47 @@ std::shared_ptr<const CRaster> Hold(std::unique_ptr<CRaster> raster)
         return nullptr;
     const std::int64_t count = CountPixels(raster->GetSize());
     picturePixelsHeld += count;
-    return {raster.release(), [count](const CRaster* held) {
-                picturePixelsHeld -= count;
-                delete held;
-            }};
+    return MakeHeld(std::move(raster), count);
+}
+
+/// The same, unless the pixels would be more than the pictures may hold; then null. Several workers decode at once, so
+/// the room that one saw at its start may have been taken.
+std::shared_ptr<const CRaster> HoldWithinBudget(std::unique_ptr<CRaster> raster)
+{
+    const std::int64_t count = CountPixels(raster->GetSize());
+    std::int64_t held = picturePixelsHeld;
+    do
+        if (held + count > picturePixelBudget)
+            return nullptr;
+    while (!picturePixelsHeld.compare_exchange_weak(held, held + count));
+    return MakeHeld(std::move(raster), count);
+}
+
+/// The thread of the windows, once it has said so.
+std::atomic<std::thread::id> backgroundThread;
+std::atomic<std::uint64_t> decodesEnded{0};
+std::atomic<int> decodesRunning{0};
+
+/// The workers, which end the decoders that still run when the program ends rather than wait for them.
+class CDecodeQueue
+{
+public:
+    ~CDecodeQueue()
+    {
+        m_workers.DropWaiting();
+        EndAllDecoders();
+    }
+
+    void Run(std::function<void()> work) { m_workers.Run(std::move(work)); }
+
+private:
+    CWorkerPool m_workers{CxImage::kDecodesAtOnce};
+};
+
+CDecodeQueue& GetDecodeQueue()
+{
+    static CDecodeQueue queue;
+    return queue;
 }
 
 std::unique_ptr<CRaster> DecodeRaster(ByteView bytes, int format, std::int64_t pixelLimit = kMaxImagePixels)
@@ -66,6 +116,69 @@ std::unique_ptr<CRaster> Flatten(const CRaster& raster, COLORREF background)
     return raster.Transformed([background](Pixel pixel) { return Flattened(pixel, background); });
 }
 } // namespace
+
+/// One picture's bytes, decoded by a worker. The worker does not keep it: when the pictures let it go, the decoder is
+/// ended, and one that has not started never starts.
+class CxImage::CBackgroundDecode
+{
+public:
+    static std::shared_ptr<CBackgroundDecode> Start(ByteView bytes, int format)
+    {
+        auto decode = std::make_shared<CBackgroundDecode>();
+        ++decodesRunning;
+        GetDecodeQueue().Run(
+            [weak = std::weak_ptr(decode), bytes = std::make_shared<const Bytes>(bytes.begin(), bytes.end()), format] {
+                if (!weak.expired())
+                    Run(weak, *bytes, format);
+                --decodesRunning;
+                ++decodesEnded;
+            });
+        return decode;
+    }
+
+    bool HasEnded() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_bEnded;
+    }
+
+    /// The pixels, or null with whether that was for want of room among the decoded pixels.
+    SharedRaster Wait(bool& overBudget) const
+    {
+        std::unique_lock lock(m_mutex);
+        m_ended.wait(lock, [this] { return m_bEnded; });
+        overBudget = m_bOverBudget;
+        return m_pRaster;
+    }
+
+private:
+    static void Run(const std::weak_ptr<CBackgroundDecode>& weak, ByteView bytes, int format)
+    {
+        const std::int64_t left = GetPixelsLeft();
+        SetDecodeAbandonedCheck([&weak] { return weak.expired(); });
+        std::unique_ptr<CRaster> decoded = DecodeRaster(bytes, format, std::min(kMaxImagePixels, left));
+        SetDecodeAbandonedCheck({});
+        const std::shared_ptr<CBackgroundDecode> decode = weak.lock();
+        if (!decode)
+            return;
+        bool overBudget = !decoded && left < kMaxImagePixels;
+        SharedRaster held = decoded ? HoldWithinBudget(std::move(decoded)) : nullptr;
+        overBudget = overBudget || (decoded && !held);
+        {
+            const std::scoped_lock lock(decode->m_mutex);
+            decode->m_pRaster = std::move(held);
+            decode->m_bOverBudget = overBudget;
+            decode->m_bEnded = true;
+        }
+        decode->m_ended.notify_all();
+    }
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_ended;
+    bool m_bEnded = false;
+    bool m_bOverBudget = false;
+    SharedRaster m_pRaster;
+};
 
 CxImage::CxImage(ByteView bytes, int format)
 {
@@ -145,12 +258,62 @@ void CxImage::SetEncodedData(Bytes bytes)
         m_bHeaderRead = m_bOverBudget = false;
         m_headerSize = {};
         m_pShown = m_pReduced = m_pCachedBitmap = nullptr;
+        m_pDecode = nullptr;
     }
 }
 
 bool CxImage::IsValid() const
 {
-    return m_pRaster || CanDecodeReduced() || GetRaster();
+    return m_pRaster || CanDecodeReduced() || IsDecodePending() || GetRaster();
+}
+
+bool CxImage::IsDecodePending() const
+{
+    if (!m_bDecodePending || m_pRaster || !StartBackgroundDecode())
+        return false;
+    if (!m_pDecode->HasEnded())
+        return true;
+    TakeBackgroundDecode();
+    return false;
+}
+
+bool CxImage::IsDecodedInOwnProcess() const
+{
+    return !m_encoded.empty() && m_nType >= 0 && m_nType < kImageFormatCount && m_nType != kImageJpeg &&
+           m_nType != kImagePng;
+}
+
+bool CxImage::StartBackgroundDecode() const
+{
+    if (m_pDecode)
+        return true;
+    if (!IsDecodedInOwnProcess() || backgroundThread != std::this_thread::get_id())
+        return false;
+    m_pDecode = CBackgroundDecode::Start(m_encoded, m_nType);
+    return true;
+}
+
+void CxImage::TakeBackgroundDecode() const
+{
+    m_pRaster = m_pDecode->Wait(m_bOverBudget);
+    m_pDecode = nullptr;
+    m_bDecodePending = false;
+    m_pShown = nullptr;
+}
+
+void CxImage::DecodeInBackgroundOnThisThread()
+{
+    backgroundThread = std::this_thread::get_id();
+}
+
+std::uint64_t CxImage::CountDecodesEnded()
+{
+    return decodesEnded;
+}
+
+int CxImage::CountDecodesRunning()
+{
+    return decodesRunning;
 }
 
 void CxImage::ReleasePixels()
@@ -239,6 +402,8 @@ CxImage CxImage::Resample2(int width, int height) const
 
 const CRaster* CxImage::GetRaster() const
 {
+    if (m_bDecodePending && !m_pRaster && StartBackgroundDecode())
+        TakeBackgroundDecode();
     if (m_bDecodePending && !m_pRaster)
     {
         SharedRaster decoded = DecodeHeld();

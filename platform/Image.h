@@ -48,8 +48,15 @@ public:
     /// The bytes are in the picture's own format. An empty picture decodes them when its pixels are first needed.
     void SetEncodedData(Bytes bytes);
 
-    /// Without decoding, for a JPEG or PNG picture whose header can be read.
+    /// Without decoding, for a JPEG or PNG picture whose header can be read, and on the thread of the windows for a
+    /// picture that a worker decodes.
     bool IsValid() const;
+    /// A worker decodes the pixels, which come in a program of their own, and they have not come yet. Asked on the
+    /// thread of the windows, this starts the worker. Everything that needs the pixels but a screen's drawing waits for
+    /// them; a screen's drawing leaves the picture out until they are there.
+    bool IsDecodePending() const;
+    /// Waits until the pixels are decoded, or known not to decode.
+    void WaitForDecode() const { GetRaster(); }
     /// Forgets the decoded pixels of a JPEG or PNG picture whose file's bytes still describe it, so that it is decoded
     /// again no larger than it is shown.
     void ReleasePixels();
@@ -77,6 +84,17 @@ public:
     static std::int64_t GetPixelsHeld();
     /// How many they may hold, kMaxPicturePixelsHeld unless changed; returns the number before.
     static std::int64_t SetPixelBudget(std::int64_t pixels);
+
+    /// From now on, the pictures that need a program of their own to be decoded are decoded by workers when they are
+    /// needed on this thread, the thread of the windows, which then never waits for a decoder unless it must have the
+    /// pixels. On any other thread they are decoded where they are needed.
+    static void DecodeInBackgroundOnThisThread();
+    /// How many workers decode at once. Each waits for its decoder without using the processor.
+    static constexpr int kDecodesAtOnce = 4;
+    /// How many decodes of the workers have ended so far, for a window that shows pictures still to come.
+    static std::uint64_t CountDecodesEnded();
+    /// How many have been started and not ended.
+    static int CountDecodesRunning();
 
     /// While one lives, pictures printed on its thread keep the full-size pixels decoded for printing, so that a job of
     /// several pages and copies decodes each picture once. They are let go with it, or earlier when the room for
@@ -108,6 +126,7 @@ public:
 
 private:
     using SharedRaster = std::shared_ptr<const CRaster>;
+    class CBackgroundDecode;
 
     /// The full-size pixels, which the picture keeps once they are decoded.
     const CRaster* GetRaster() const;
@@ -126,6 +145,12 @@ private:
     const CRaster* GetScaledRaster(CSize size, SharedRaster& cache) const;
     /// Decodes the bytes, no larger than `needed` when that is given, within what the pictures may still hold.
     SharedRaster DecodeHeld(CSize needed = {}) const;
+    /// Whether the pixels come from a decoder program.
+    bool IsDecodedInOwnProcess() const;
+    /// True when a worker decodes the pixels, which it is given to here on the thread of the windows.
+    bool StartBackgroundDecode() const;
+    /// Takes what the worker has decoded.
+    void TakeBackgroundDecode() const;
     /// What the transparent colour leaves of the pixels.
     SharedRaster LeaveOutTransparentColor(const CRaster& raster) const;
     /// Forgets everything that was made from the pixels as they were.
@@ -152,4 +177,6 @@ private:
     mutable SharedRaster m_pVisible;
     mutable SharedRaster m_pReduced;
     mutable SharedRaster m_pCachedBitmap;
+    /// Shared with the copies made while it runs, which all take its pixels.
+    mutable std::shared_ptr<CBackgroundDecode> m_pDecode;
 };

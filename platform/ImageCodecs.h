@@ -3,6 +3,8 @@
 #include "platform/Bytes.h"
 #include "platform/Raster.h"
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 // The decoders take untrusted bytes on any thread, say nothing to the user and give null for what they cannot read.
@@ -38,6 +40,17 @@ std::unique_ptr<CRaster> DecodeInOwnProcess(ByteView bytes, int format, std::int
 /// picture does not decode, is an exit status of 0, anything else a fault of the decoder. Returns the observer before.
 using DecoderExitObserver = std::function<void(int status)>;
 DecoderExitObserver SetDecoderExitObserver(DecoderExitObserver observer);
+/// Asked now and then while a decoder of this thread runs: true ends the decoder, and its picture is not given.
+using DecodeAbandonedCheck = std::function<bool()>;
+/// Returns the check before; an empty one never gives up.
+DecodeAbandonedCheck SetDecodeAbandonedCheck(DecodeAbandonedCheck check);
+/// For leaving the program: the decoders that run are ended, and none is started any more.
+void EndAllDecoders();
+/// For tests, which put decoders of their own there: the folder where the decoder programs are looked for in place of
+/// the program's own, which an empty path stands for. Returns the folder before.
+std::filesystem::path SetDecoderFolder(std::filesystem::path folder);
+/// For tests: how long a decoder may take before it is ended, 20 s unless changed. Returns the limit before.
+std::chrono::milliseconds SetDecoderTimeLimit(std::chrono::milliseconds limit);
 
 /// Empty when the format cannot hold the picture: transparency needs PNG, a GIF has 256 colours, an icon 256 pixels a
 /// side, and metafiles are not written.

@@ -180,6 +180,8 @@ void CxImage::Draw2(CDC& dc, const CRect& rect) const
             Stretch(dc, rect, *full, jpeg);
         return;
     }
+    if (IsDecodePending())
+        return;
     // cairo enlarges well, but shrinks either badly or slowly.
     const CSize size{CountDevicePixels(dc, WidthOf(rect), 0, GetWidth()),
                      CountDevicePixels(dc, 0, HeightOf(rect), GetHeight())};
@@ -189,7 +191,7 @@ void CxImage::Draw2(CDC& dc, const CRect& rect) const
 
 void CxImage::DrawCached(CDC& dc, const CRect& rect) const
 {
-    if (!IsInView(dc, rect))
+    if (!IsInView(dc, rect) || IsDecodePending())
         return;
     const bool fits = WidthOf(rect) * HeightOf(rect) <= kMaxCachedPixels;
     if (const CRaster* bitmap = fits ? GetScaledRaster(rect.Size(), m_pCachedBitmap) : nullptr)

@@ -6,6 +6,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 
@@ -34,9 +35,9 @@ constexpr const char* kHarmlessCalls[] = {
 };
 // clang-format on
 
-void SetLimit(int resource, rlim_t value)
+void SetLimit(int resource, rlim_t value, rlim_t hardValue = 0)
 {
-    const rlimit limit{value, value};
+    const rlimit limit{value, std::max(value, hardValue)};
     setrlimit(resource, &limit);
 }
 
@@ -64,7 +65,9 @@ void FilterSystemCalls()
 void EnterSandbox(std::int64_t pixelLimit)
 {
     SetLimit(RLIMIT_DATA, kBaseMemory + pixelLimit * kMemoryPerPixel);
-    SetLimit(RLIMIT_CPU, kBaseSeconds + pixelLimit / kPixelsPerSecond);
+    // Out of time, the decoder ends by SIGXCPU, which tells it from one that was killed; a second later it is killed.
+    const rlim_t seconds = kBaseSeconds + pixelLimit / kPixelsPerSecond;
+    SetLimit(RLIMIT_CPU, seconds, seconds + 1);
     // A crash here is an answer, not something for a core file or the desktop's crash reporter.
     prctl(PR_SET_DUMPABLE, 0);
     FilterSystemCalls();

@@ -130,7 +130,7 @@ TEST_F(Document, AFullLabelLooksAndSavesTheSameAfterReopening)
     EXPECT_EQ(View().m_strCurrentSide + View().m_strDiscMode + View().m_strCaseType, "Back CoverDoubleDVD");
     EXPECT_EQ(View().GetCurrentObject(), View().FindObject(Side::Back));
     EXPECT_EQ(View().FindObject("Artist(2)")->GetPlainText(), "Zo\xEB\b");
-    EXPECT_EQ(View().FindObject("Image(5)")->m_pPicture->GetType(), kImagePng) << "a metafile is stored as PNG";
+    EXPECT_EQ(View().FindObject("Image(5)")->m_pPicture->GetType(), kImageWmf) << "a metafile is stored as read";
     const wxImage after = PaintPage()->ToImage();
     ASSERT_EQ(after.GetSize(), before.GetSize());
     EXPECT_EQ(std::memcmp(after.GetData(), before.GetData(), 3 * after.GetWidth() * after.GetHeight()), 0);

@@ -32,7 +32,7 @@ std::shared_ptr<CxImage> Load(std::string_view block)
 }
 } // namespace
 
-TEST(ImageBlock, HoldsTheFileAsItWasReadExceptForAMetafile)
+TEST(ImageBlock, HoldsTheFileAsItWasReadEvenAMetafile)
 {
     for (int format = 0; format < kImageFormatCount; ++format)
     {
@@ -40,14 +40,11 @@ TEST(ImageBlock, HoldsTheFileAsItWasReadExceptForAMetafile)
         const Bytes file = MakePictureFile(format, kSize);
         const auto picture = std::make_shared<CxImage>(file, format);
         const std::string block = Store(picture);
-        if (format != kImageWmf)
-        {
-            EXPECT_EQ(block,
-                      std::to_string(format) + '\n' + std::to_string(file.size()) + '\n' + std::string(AsText(file)));
-        }
+        EXPECT_EQ(block,
+                  std::to_string(format) + '\n' + std::to_string(file.size()) + '\n' + std::string(AsText(file)));
 
         const auto loaded = Load(block);
-        EXPECT_EQ(loaded->GetType(), format == kImageWmf ? kImagePng : format);
+        EXPECT_EQ(loaded->GetType(), format);
         EXPECT_EQ(loaded->GetDIB(), picture->GetDIB());
         EXPECT_EQ(Store(loaded), block);
     }

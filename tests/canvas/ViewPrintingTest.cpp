@@ -13,6 +13,7 @@
 #include "tests/support/Printers.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/SampleLabel.h"
+#include "tests/support/StandInDecoders.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -557,3 +558,22 @@ TEST_F(ViewPrinting, FilePrintAsksForTheFileAndPrintsTheTickedLabels)
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 } // namespace
+
+TEST_F(ViewPrinting, APictureStillToComeIsWaitedForAndPrinted)
+{
+    const CStandInDecoders slow(m_folders / "decoders", "sleep 1; exec \"$PROGRAMS/$(basename \"$0\")\" \"$@\"");
+    auto picture = std::make_shared<CxImage>(kImageBmp);
+    picture->SetEncodedData(MakePictureFile(kImageBmp, {60, 40}));
+    const CRect place = CRect::At({500, 400}, {3000, 2000});
+    AddPicture(View(), "Image(1)", Side::Back, place, picture);
+    View().RedrawObject(nullptr, true);
+    ASSERT_TRUE(picture->IsDecodePending());
+
+    const CRichChild& back = Object(Side::Back);
+    ASSERT_TRUE(Print({std::stoi(back.m_strPage)}));
+    const wxImage page = RenderPage(m_pdf, 1);
+    const CRect onPage = place.Moved(back.GetBoundingRect().TopLeft());
+    const COLORREF seen = ColorAt(page, {static_cast<int>((onPage.left + 300) / kUnitsPerPixel),
+                                         static_cast<int>((onPage.top + 300) / kUnitsPerPixel)});
+    EXPECT_EQ(seen, kQuarterColors[0]);
+}

@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include <sys/wait.h>
@@ -25,13 +26,15 @@ namespace
 constexpr int kFormats[] = {kImageBmp, kImageIco, kImagePcx, kImageWmf, kImageGif, kImageTiff};
 
 // The decoders' crashes happen in another process, where the fuzzer cannot see them: they are findings here. A decoder
-// that is not there would leave every input undecoded and the fuzzer finding nothing.
+// that is not there would leave every input undecoded and the fuzzer finding nothing. One that runs out of processor
+// time has been ended by its own limit, which is how a picture too slow to draw is refused.
 const bool kWatchingDecoder = [] {
     for (const char* program : {kDecoderProgram, kMetafileDecoderProgram})
         if (access((GetExecutableFolder() / program).c_str(), X_OK) != 0)
             std::abort();
     SetDecoderExitObserver([](int status) {
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        const bool outOfTime = WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU;
+        if (!outOfTime && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
             std::abort();
     });
     return true;
@@ -76,7 +79,12 @@ std::vector<Bytes> MakeSeeds()
         };
         add(MakePictureFile(kFormats[choice], {17, 10}));
         if (kFormats[choice] == kImageWmf)
+        {
             add(MakeEmfFile({17, 10}, "Text"));
+            // Far beyond the usual length of an input, so that the fuzzer also tries files that take the decoder all
+            // of its time.
+            add(MakeSlowMetafile());
+        }
     }
     return seeds;
 }

@@ -1,6 +1,7 @@
 #include "tests/support/AppFixture.h"
 
 #include "app/SettingNames.h"
+#include "platform/Image.h"
 #include "platform/ScopedValue.h"
 
 CAppFixture::CAppFixture()
@@ -45,8 +46,16 @@ void CAppFixture::Stop()
     PumpUntil([] { return wxPendingDelete.empty(); });
 }
 
-std::unique_ptr<CCanvas> CAppFixture::PaintPage() const
+bool CAppFixture::WaitForPictures() const
 {
+    return PumpUntil([this] { return CxImage::CountDecodesRunning() == 0 && !View().IsWaitingForPictures(); },
+                     std::chrono::seconds(60));
+}
+
+std::unique_ptr<CCanvas> CAppFixture::PaintPage(bool waitForPictures) const
+{
+    if (waitForPictures)
+        WaitForPictures();
     COrvelleView& view = View();
     const CScopedValue unscrolled(view.m_ptScroll, {});
     const CScopedValue origin(view.m_ptOrigin, {-view.kPageMargin, -view.kPageMargin});

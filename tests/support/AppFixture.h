@@ -28,9 +28,11 @@ public:
     COrvelleDoc& Doc() const { return Frame().GetActiveDocument(); }
     static CSettingsKey Settings() { return CSettingsKey::Create(EHive::LocalMachine, kSettingsKeyPath).value(); }
 
-    /// The whole page with its margin as the view paints it, however small the window. The page's corner is at
-    /// (kPageMargin, kPageMargin).
-    std::unique_ptr<CCanvas> PaintPage() const;
+    /// The whole page with its margin as the view paints it, however small the window, once the pictures that are
+    /// decoded for it have come unless told not to wait. The page's corner is at (kPageMargin, kPageMargin).
+    std::unique_ptr<CCanvas> PaintPage(bool waitForPictures = true) const;
+    /// Lets the events run until the view has the pictures that it waits for. False when they never came.
+    bool WaitForPictures() const;
 
     CTestFolders m_folders;
 };

@@ -162,6 +162,28 @@ Bytes MakePhotograph(CSize size)
     return bytes;
 }
 
+Bytes MakeSlowMetafile()
+{
+    constexpr CSize kSize{4000, 4000};
+    constexpr int kPolygons = 20, kPoints = 4000;
+    CWmfBuilder builder(kSize);
+    std::uint32_t seed = 1;
+    const auto next = [&seed] {
+        seed = seed * 1664525 + 1013904223;
+        return static_cast<int>((seed >> 8) % kSize.cx);
+    };
+    for (int polygon = 0; polygon < kPolygons; ++polygon)
+    {
+        const COLORREF color = kQuarterColors[polygon % kQuarterColors.size()];
+        builder.Select(CWmfBuilder::kCreateBrush, {kSolidBrush, color, color >> 16, 0});
+        Bytes points;
+        for (int point = 0; point < kPoints; ++point)
+            AppendWords(points, {next(), next()});
+        builder.Add(CWmfBuilder::kPolygon, {kPoints}, points);
+    }
+    return builder.Finish();
+}
+
 Bytes MakeEmfFile(CSize size, std::string_view text)
 {
     constexpr int kHeader = 1, kEnd = 14, kCreateBrush = 39, kRectangle = 43;

@@ -29,6 +29,10 @@ Bytes MakeColorPng(CSize size, const std::function<COLORREF(int x, int y)>& colo
 /// The same picture as an enhanced metafile, with a small text at the top left.
 Bytes MakeEmfFile(CSize size, std::string_view text = {});
 
+/// A Windows metafile of 320 KB: 20 filled polygons of 4000 points strewn over it, each crossing itself countless
+/// times, which keep the metafile decoder busy until its processor time runs out.
+Bytes MakeSlowMetafile();
+
 /// Puts a Windows metafile together, record by record.
 class CWmfBuilder
 {
@@ -41,6 +45,7 @@ public:
         kSetTextColor = 0x0209,
         kSetWindowOrg = 0x020B,
         kSetWindowExt = 0x020C,
+        kPolygon = 0x0324,
         kCreatePen = 0x02FA,
         kCreateFont = 0x02FB,
         kCreateBrush = 0x02FC,
