@@ -7,6 +7,7 @@
 #include "dialogs/GridSizeDlg.h"
 #include "dialogs/NewDocumentDlg.h"
 #include "dialogs/PrintDlg.h"
+#include "dialogs/PrintPreviewDlg.h"
 #include "dialogs/UnitsDlg.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/TextFit.h"
@@ -41,6 +42,17 @@ TEST_F(DialogTexts, EveryCaptionAndListLineShowsWholeAtTheDefaultFontSize)
         {"Label Alignment Wizard",
          [&] { return std::make_unique<CAlignWizardDlg>(View().m_nDiscTemplate, false, true); }},
         {"Custom Colour", [&] { return std::make_unique<CCustomColorDlg>(Frame()); }},
+        {"Print Preview", [&] { return std::make_unique<CPrintPreviewDlg>(View()); }},
+        {"Message",
+         [] {
+             COrvelleApp& app = GetApp();
+             app.m_strMessageText = "The CD-ROM drive is not ready.";
+             app.m_nMessageKind = kMessageError;
+             app.m_strMessageButtons = "Retry`Cancel`";
+             app.m_bMessageOfferDontShow = true;
+             app.m_strMessageTitle.clear();
+             return std::make_unique<CMessageDlg>();
+         }},
     };
     for (const auto& [name, make] : dialogs)
     {

@@ -81,10 +81,9 @@ inline std::vector<std::string> FindCutTexts(const wxWindow& top)
                     if (list->GetColumnWidth(column) == 0 ||
                         !list->GetSubItemRect(item, column, cell, wxLIST_RECT_LABEL))
                         continue;
-                    // The list keeps a margin each side of a cell's text, and the window may be narrower still.
-                    const int right = std::min(cell.GetRight() + 1, list->GetClientSize().x);
+                    // The list keeps a margin each side of a cell's text; what lies beyond its window it scrolls to.
                     check(window, list->GetItemText(item, column),
-                          wxSize(right - cell.x - 2 * kListTextMargin, list->GetClientSize().y), list->GetFont());
+                          wxSize(cell.width - 2 * kListTextMargin, list->GetClientSize().y), list->GetFont());
                 }
     }
     return cut;
