@@ -9,6 +9,8 @@
 #include "dialogs/PrintDlg.h"
 #include "dialogs/PrintPreviewDlg.h"
 #include "dialogs/UnitsDlg.h"
+#include "gallery/ImageSearchDlg.h"
+#include "gallery/ImagesBar.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/User.h"
@@ -63,4 +65,14 @@ TEST_F(DialogTexts, EveryCaptionAndListLineShowsWholeAtTheDefaultFontSize)
             dialog->EndModal(CSkinDialog::kResultCancel);
         });
     }
+}
+
+TEST_F(DialogTexts, TheImageSearchShowsItsCaptionsWhole)
+{
+    Frame().m_wndImagesBar->OnImageSearch();
+    ASSERT_TRUE(PumpUntil([&] {
+        const CImageSearchDlg* chooser = Frame().m_wndImagesBar->GetSearchDialog();
+        return chooser && chooser->IsShownOnScreen();
+    }));
+    EXPECT_THAT(FindCutTexts(*Frame().m_wndImagesBar->GetSearchDialog()), testing::IsEmpty());
 }
