@@ -107,6 +107,7 @@ int COrvelleApp::ExitInstance()
 {
     CatchAll(EError::ExitInstance, [&] {
         m_help.Close();
+        m_workers.JoinAll();
         DestroySplash();
         m_fontUI = m_fontUIScaled = wxNullFont;
         m_imageList16 = m_imageList19 = {};

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/HelpViewer.h"
 #include "platform/ImageList.h"
+#include "platform/WorkerThreads.h"
 
 #include <wx/app.h>
 #include <wx/dataobj.h>
@@ -80,6 +81,8 @@ public:
     std::chrono::milliseconds m_splashTime;
     CRecentFileList m_recentFiles;
     CHelpViewer m_help;
+    /// Scans that their dialog left to end on their own.
+    CWorkerThreads m_workers;
 
     /// Typed into the in-place editor and not yet inserted.
     std::string m_strPendingText;
@@ -115,6 +118,8 @@ public:
     std::string m_strFreedbOptions;
     CCddbSite m_freedbSite;
     std::vector<CCddbSite> m_arrFreedbSites;
+    /// The server sent its mirror list, which may have been empty.
+    bool m_bFreedbSitesFetched = false;
     std::string m_strFreedbField6;
     std::string m_strFreedbField7;
     std::string m_strFreedbField8;

@@ -2,6 +2,7 @@
 
 #include "app/OrvelleApp.h"
 #include "frame/MainFrame.h"
+#include "platform/CatchAll.h"
 #include "platform/Screen.h"
 #include "platform/SkinStyle.h"
 #include "platform/WxConversions.h"
@@ -54,6 +55,24 @@ CSkinDialog::CSkinDialog(wxWindow* parent, const wxString& title, CSize clientSi
     });
     Bind(wxEVT_CHAR_HOOK, &CSkinDialog::OnKey, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
+    Bind(wxEVT_HELP, [this](wxHelpEvent& event) {
+        if (m_nHelpContext == 0)
+            return event.Skip();
+        ShowHelp();
+    });
+}
+
+void CSkinDialog::SetHelpContext(int context, EError error)
+{
+    m_nHelpContext = context;
+    m_helpError = error;
+    SetExtraStyle(GetExtraStyle() | wxDIALOG_EX_CONTEXTHELP);
+}
+
+void CSkinDialog::ShowHelp()
+{
+    // The help window opens beside the dialog, which stays open.
+    CatchAll(m_helpError, [&] { GetApp().m_help.ShowContext(m_nHelpContext); });
 }
 
 int CSkinDialog::DoModal()
@@ -112,6 +131,8 @@ void CSkinDialog::OnKey(wxKeyEvent& event)
 {
     if (event.GetKeyCode() == WXK_ESCAPE)
         OnCancel();
+    else if (event.GetKeyCode() == WXK_F1 && m_nHelpContext != 0)
+        ShowHelp();
     else if (IsEnterKey(event) && m_pDefaultButton && !UsesEnter(FindFocus()))
         m_pDefaultButton->Click();
     else

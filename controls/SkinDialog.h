@@ -2,6 +2,7 @@
 
 #include "controls/DialogUnits.h"
 #include "controls/TextureButton.h"
+#include "res/ErrorNumbers.h"
 
 #include <wx/dialog.h>
 
@@ -44,9 +45,15 @@ protected:
 
     /// The button that Enter presses while no push button has the focus.
     void SetDefaultButton(COwnerButton* button) { m_pDefaultButton = button; }
+    /// F1, and a click on the caption's help area where the desktop draws one, open the help at that context;
+    /// failures are reported under the number.
+    void SetHelpContext(int context, EError error);
 
 private:
     void OnKey(wxKeyEvent& event);
+    void ShowHelp();
 
     COwnerButton* m_pDefaultButton = nullptr;
+    int m_nHelpContext = 0;
+    EError m_helpError{};
 };

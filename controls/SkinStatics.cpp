@@ -4,7 +4,10 @@
 #include "platform/CatchAll.h"
 #include "platform/WxConversions.h"
 
+#include <wx/arrstr.h>
 #include <wx/dcclient.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -48,7 +51,38 @@ CSkinStaticBase::CSkinStaticBase(wxWindow* parent, const wxString& text, const C
 void CSkinStaticBase::SetLabel(const wxString& text)
 {
     wxControl::SetLabel(text);
+    GrowToShowText(*this, wxControl::RemoveMnemonics(text), 0, HasFlag(wxALIGN_CENTER_HORIZONTAL));
     Refresh();
+}
+
+bool CSkinStaticBase::SetFont(const wxFont& font)
+{
+    const bool changed = wxControl::SetFont(font);
+    GrowToShowText(*this, wxControl::RemoveMnemonics(GetLabel()), 0, HasFlag(wxALIGN_CENTER_HORIZONTAL));
+    return changed;
+}
+
+void GrowToShowText(wxWindow& control, const wxString& text, int left, bool centered)
+{
+    if (text.empty() || !control.GetFont().IsOk())
+        return;
+    // Measured without a device context, which a window that is not on the screen yet cannot give.
+    wxSize needed(left, 0);
+    for (const wxString& line : wxSplit(text, '\n', '\0'))
+    {
+        const wxSize extent = control.GetTextExtent(line.empty() ? wxString(" ") : line);
+        needed.x = std::max(needed.x, left + (line.empty() ? 0 : extent.x));
+        needed.y += extent.y;
+    }
+    const wxRect now = control.GetRect();
+    if (needed.x <= now.width && needed.y <= now.height)
+        return;
+    wxRect grown = now;
+    grown.width = std::max(now.width, needed.x);
+    grown.height = std::max(now.height, needed.y);
+    if (centered)
+        grown.x -= (grown.width - now.width) / 2;
+    control.SetSize(grown);
 }
 
 void CSkinStatic::SetCentered(bool centered)

@@ -18,6 +18,11 @@ void TileUnder(const wxWindow& control, wxDC& dc);
 /// Draws a static's text from its top-left corner, or centred in it, in the control's font and the given colour.
 void DrawStaticText(const wxWindow& control, wxDC& dc, bool centered, COLORREF color);
 
+/// Makes a control at least as big as its text in its font, `left` pixels in from its left edge, so that no text
+/// is cut off at a font larger than the layout was made for. It grows to the right, or both ways when centred, and
+/// downwards; it never shrinks.
+void GrowToShowText(wxWindow& control, const wxString& text, int left = 0, bool centered = false);
+
 /// The base of the statics below: a control that never takes the focus and paints itself whole.
 class CSkinStaticBase : public wxControl
 {
@@ -27,6 +32,7 @@ public:
 
     bool AcceptsFocus() const override { return false; }
     void SetLabel(const wxString& text) override;
+    bool SetFont(const wxFont& font) override;
 
 protected:
     virtual void OnDraw(wxDC& dc) = 0;

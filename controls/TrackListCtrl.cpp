@@ -4,6 +4,7 @@
 #include "controls/TiledListCtrl.h"
 #include "platform/CatchAll.h"
 #include "platform/Resources.h"
+#include "platform/Strings.h"
 #include "platform/WxConversions.h"
 #include "res/ResourceIds.h"
 
@@ -22,6 +23,8 @@ constexpr int kNameColumnRoom = 16;
 constexpr int kEditAbove = 2;
 constexpr int kEditBelow = 3;
 constexpr int kNoTagState = 2;
+/// What the list adds to the widest text when it fits a column to its contents.
+constexpr int kAutoSizeMargin = 10;
 
 /// What moves with a row: all but its number.
 constexpr int kFirstMovingColumn = CTrackListCtrl::kTimeColumn;
@@ -44,6 +47,8 @@ CTrackListCtrl::CTrackListCtrl(wxWindow* parent)
     m_pEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnEditText(); });
     m_pEdit->Bind(wxEVT_KEY_DOWN, &CTrackListCtrl::OnEditKey, this);
     m_pEdit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { MoveEdit(1); });
+    // The columns keep the widths the table gives them: the header neither resizes nor sorts.
+    Bind(wxEVT_LIST_COL_BEGIN_DRAG, [](wxListEvent& event) { event.Veto(); });
 
     if (wxWindow* rows = GetRowsWindow())
     {
@@ -87,15 +92,17 @@ void CTrackListCtrl::Setup(const std::vector<std::string>& names)
         m_pEdit->SetMargins(4, 0);
 
         ClearAll();
+        m_arrHidden.assign(names.size(), {});
         const struct
         {
             const char* header;
             wxListColumnFormat format;
-        } columns[kColumnCount] = {
-            {"", wxLIST_FORMAT_LEFT},       {"", wxLIST_FORMAT_CENTRE},         {"Use Tag", wxLIST_FORMAT_LEFT},
-            {"Time", wxLIST_FORMAT_CENTRE}, {"Track Name", wxLIST_FORMAT_LEFT}, {"", wxLIST_FORMAT_LEFT},
-            {"", wxLIST_FORMAT_LEFT}};
-        for (int c = 0; c < kColumnCount; ++c)
+        } columns[kShownColumnCount] = {{"", wxLIST_FORMAT_LEFT},
+                                        {"", wxLIST_FORMAT_CENTRE},
+                                        {"Use Tag", wxLIST_FORMAT_LEFT},
+                                        {"Time", wxLIST_FORMAT_CENTRE},
+                                        {"Track Name", wxLIST_FORMAT_LEFT}};
+        for (int c = 0; c < kShownColumnCount; ++c)
             InsertColumn(c, columns[c].header, columns[c].format, 0);
 
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -111,8 +118,7 @@ void CTrackListCtrl::Setup(const std::vector<std::string>& names)
         SetColumnWidth(kUseTagColumn, wxLIST_AUTOSIZE_USEHEADER);
         SetColumnWidth(kTimeColumn, wxLIST_AUTOSIZE_USEHEADER);
         SetColumnWidth(kTimeColumn, GetColumnWidth(kTimeColumn) + kTimeColumnExtra);
-        const int used = GetColumnWidth(kNumberColumn) + GetColumnWidth(kUseTagColumn) + GetColumnWidth(kTimeColumn);
-        SetColumnWidth(kNameColumn, std::max(GetClientSize().x - used - kNameColumnRoom, 40));
+        SetColumnWidth(kNameColumn, std::max(GetNameRoom(), 40));
         Refresh();
     });
 }
@@ -122,26 +128,43 @@ void CTrackListCtrl::FitColumns()
     SetColumnWidth(kTimeColumn, wxLIST_AUTOSIZE_USEHEADER);
     SetColumnWidth(kTimeColumn, GetColumnWidth(kTimeColumn) + kTimeColumnExtra);
     SetColumnWidth(kNameColumn, wxLIST_AUTOSIZE);
-    SetColumnWidth(kOtherNameColumn, wxLIST_AUTOSIZE);
-    const int otherWidth = GetColumnWidth(kOtherNameColumn);
-    SetColumnWidth(kOtherNameColumn, 0);
-    if (otherWidth > GetColumnWidth(kNameColumn))
-        SetColumnWidth(kNameColumn, otherWidth);
+    const int nameWidth = GetColumnWidth(kNameColumn);
+    int otherWidth = 0;
+    for (const HiddenCells& hidden : m_arrHidden)
+        if (const std::string& other = hidden[kOtherNameColumn - kShownColumnCount]; !other.empty())
+            otherWidth = std::max(otherWidth, GetTextExtent(AnsiToWx(other)).x + kAutoSizeMargin);
+    // Short names would leave the header cut short and the rest of the row to the hidden columns.
+    SetColumnWidth(kNameColumn, wxLIST_AUTOSIZE_USEHEADER);
+    const int headerWidth = GetColumnWidth(kNameColumn);
+    SetColumnWidth(kNameColumn, std::max({nameWidth, otherWidth, headerWidth, GetNameRoom()}));
+}
+
+int CTrackListCtrl::GetNameRoom() const
+{
+    const int used = GetColumnWidth(kNumberColumn) + GetColumnWidth(kUseTagColumn) + GetColumnWidth(kTimeColumn);
+    return GetClientSize().x - used - kNameColumnRoom;
 }
 
 std::string CTrackListCtrl::GetCell(int row, int column) const
 {
-    return WxToAnsi(GetItemText(row, column));
+    if (column < kShownColumnCount)
+        return WxToAnsi(GetItemText(row, column));
+    return row >= 0 && row < std::ssize(m_arrHidden) && column < kColumnCount
+               ? m_arrHidden[row][column - kShownColumnCount]
+               : std::string();
 }
 
 void CTrackListCtrl::SetCell(int row, int column, const std::string& text)
 {
-    SetItem(row, column, AnsiToWx(text));
+    if (column < kShownColumnCount)
+        SetItem(row, column, AnsiToWx(text));
+    else if (row >= 0 && row < std::ssize(m_arrHidden) && column < kColumnCount)
+        m_arrHidden[row][column - kShownColumnCount] = text;
 }
 
 int CTrackListCtrl::GetTagState(int row) const
 {
-    return std::clamp(wxAtoi(GetItemText(row, kTagStateColumn)), 0, kNoTagState);
+    return std::clamp(ParseInt(GetCell(row, kTagStateColumn)), 0, kNoTagState);
 }
 
 void CTrackListCtrl::SetTagState(int row, int state)
@@ -176,7 +199,7 @@ void CTrackListCtrl::SetTime(int row, const std::string& time)
 wxRect CTrackListCtrl::GetCellRect(int row, int column) const
 {
     wxRect rect;
-    if (row >= 0 && row < GetItemCount())
+    if (row >= 0 && row < GetItemCount() && column >= 0 && column < kShownColumnCount)
         GetSubItemRect(row, column, rect);
     return rect;
 }
@@ -190,7 +213,7 @@ std::pair<int, int> CTrackListCtrl::CellAt(wxPoint point) const
             break;
         if (point.y >= line.y + line.height)
             continue;
-        for (int column = kNumberColumn; column < kColumnCount; ++column)
+        for (int column = kNumberColumn; column < kShownColumnCount; ++column)
         {
             const wxRect cell = GetCellRect(static_cast<int>(row), column);
             if (cell.width > 0 && point.x >= cell.x && point.x < cell.x + cell.width)
@@ -400,11 +423,10 @@ void CTrackListCtrl::ScrollIntoView(int row)
 void CTrackListCtrl::MoveRow(bool up)
 {
     CatchAll(EError::TrackListMoveRow, [&] {
-        if (m_nCurRow < 0 || (m_nCurColumn == kUseTagColumn && m_nSelectFirst < 0))
-            return;
+        // A highlighted block moves whichever cell was clicked last; without one, only the name being edited does.
         if (m_nSelectFirst < 0)
         {
-            if (m_nCurColumn != kNameColumn)
+            if (m_nCurRow < 0 || m_nCurColumn != kNameColumn)
                 return;
             m_nSelectFirst = m_nSelectLast = m_nCurRow;
         }
@@ -438,7 +460,11 @@ void CTrackListCtrl::MoveRow(bool up)
         const int shift = up ? -1 : 1;
         m_nSelectFirst = first + shift;
         m_nSelectLast = last + shift;
-        m_nCurRow += shift;
+        // The current row goes with its texts, so it stays a row of the table.
+        if (m_nCurRow >= first && m_nCurRow <= last)
+            m_nCurRow += shift;
+        else if (m_nCurRow == other)
+            m_nCurRow = target;
         PaintBlock();
         Thaw();
         ScrollIntoView(up ? m_nSelectFirst : m_nSelectLast);

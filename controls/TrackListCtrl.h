@@ -2,6 +2,7 @@
 
 #include <wx/listctrl.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ public:
         kUseTagColumn,
         kTimeColumn,
         kNameColumn,
+        /// From here on the cells are not shown: the grid keeps them itself, as the list draws a sliver of a column
+        /// of no width.
+        kShownColumnCount,
         /// "2" no tag text yet, "1" the tag text is the name, "0" the file name is.
-        kTagStateColumn,
+        kTagStateColumn = kShownColumnCount,
         /// The name that is not used.
         kOtherNameColumn,
         kColumnCount
@@ -60,6 +64,8 @@ private:
     void SetTagState(int row, int state);
     int GetTagState(int row) const;
     wxWindow* GetRowsWindow() const;
+    /// The width that the names have when they fill the row.
+    int GetNameRoom() const;
     /// Row and column under a point of the grid's client area; -1 for none.
     std::pair<int, int> CellAt(wxPoint point) const;
     void OnLButtonDown(wxMouseEvent& event);
@@ -82,4 +88,7 @@ private:
     int m_nSelectLast = -1;
     bool m_bSelecting = false;
     bool m_bScanRunning = true;
+    /// Per row, the cells from kShownColumnCount on.
+    using HiddenCells = std::array<std::string, kColumnCount - kShownColumnCount>;
+    std::vector<HiddenCells> m_arrHidden;
 };

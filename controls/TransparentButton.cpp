@@ -23,6 +23,7 @@ constexpr COLORREF kHighlightColor = kWhite;
 constexpr int kBoxSize = 13;
 constexpr int kRadioSize = 12;
 constexpr int kCaptionGap = 4;
+static_assert(CTransparentButton::kCaptionLeft == kBoxSize + kCaptionGap);
 
 // The tick inside a check box, row by row from its top-left corner.
 constexpr const char* kTick[] = {
@@ -127,14 +128,28 @@ bool CTransparentButton::Enable(bool enable)
 void CTransparentButton::SetLabel(const wxString& caption)
 {
     wxControl::SetLabel(caption);
+    GrowToShowCaption();
     Refresh();
+}
+
+bool CTransparentButton::SetFont(const wxFont& font)
+{
+    const bool changed = wxControl::SetFont(font);
+    GrowToShowCaption();
+    return changed;
+}
+
+void CTransparentButton::GrowToShowCaption()
+{
+    // One pixel more on the right for the focus frame around the caption.
+    GrowToShowText(*this, wxControl::RemoveMnemonics(GetLabel()), kCaptionLeft + 1);
 }
 
 void CTransparentButton::OnDraw(wxDC& dc)
 {
     TileUnder(*this, dc);
     PaintBox(dc);
-    PaintCaption(dc, kBoxSize + kCaptionGap);
+    PaintCaption(dc, kCaptionLeft);
 }
 
 void CTransparentButton::PaintBox(wxDC& paint) const

@@ -18,6 +18,9 @@ public:
         RadioButton,
     };
 
+    /// Where the caption begins, right of the box and a gap.
+    static constexpr int kCaptionLeft = 17;
+
     /// wxRB_GROUP in the style starts a group of radio buttons; it runs up to the next such or to a window of
     /// another kind.
     CTransparentButton(wxWindow* parent, const wxString& caption, const CRect& rect, EKind kind = EKind::CheckBox,
@@ -36,6 +39,7 @@ public:
 
     bool Enable(bool enable = true) override;
     void SetLabel(const wxString& caption) override;
+    bool SetFont(const wxFont& font) override;
 
 protected:
     virtual void OnDraw(wxDC& dc);
@@ -43,6 +47,7 @@ protected:
     void PaintCaption(wxDC& dc, int left) const;
 
 private:
+    void GrowToShowCaption();
     void PaintBox(wxDC& dc) const;
     void OnMouseMove(wxMouseEvent& event);
     void OnLButtonDown(wxMouseEvent& event);

@@ -43,6 +43,7 @@ CCdSettingsDlg::CCdSettingsDlg(CMainFrame& frame, wxWindow* parent)
     m_listServer.m_nPort = kDefaultCddbPort;
     m_listServer.m_strPath = kDefaultCddbPath;
     Bind(wxEVT_TIMER, &CCdSettingsDlg::OnTimer, this, IDT_SERVER_LIST);
+    SetHelpContext(CHelpViewer::kReadCdContext, EError::CdSettingsHelp);
     CatchAll(EError::CdSettingsInit, [this] { OnInitDialog(); });
 }
 
@@ -89,6 +90,7 @@ void CCdSettingsDlg::FillServerCombo()
     const COrvelleApp& app = GetApp();
     m_pServerCombo->Clear();
     const std::string current = ToLower(SiteEntry(app.m_freedbSite));
+    // A server that lists no mirrors leaves the one in use as the only choice.
     if (app.m_arrFreedbSites.empty())
     {
         m_pServerCombo->Append(AnsiToWx(SiteEntry(app.m_freedbSite)));
@@ -118,7 +120,7 @@ void CCdSettingsDlg::OnGetServerList()
 {
     CatchAll(EError::GetServerList, [&] {
         // The list is fetched once a run, and one fetch at a time.
-        if (!GetApp().m_arrFreedbSites.empty() || IsFetching())
+        if (GetApp().m_bFreedbSitesFetched || IsFetching())
             return;
         StopFetch();
         m_caption.Start(*this, kStatus);
@@ -163,9 +165,10 @@ void CCdSettingsDlg::OnTimer(wxTimerEvent&)
         m_pFetch.reset();
         wxSetCursor(wxNullCursor);
         SetTitle(" Search Settings");
-        if (sites && !sites->empty())
+        if (sites)
         {
             GetApp().m_arrFreedbSites = std::move(*sites);
+            GetApp().m_bFreedbSitesFetched = true;
             FillServerCombo();
         }
         else

@@ -21,8 +21,7 @@ void CDoubleCDDlg::OnInitDialog(const std::string& question)
                     wxArtProvider::GetBitmap(wxART_QUESTION, wxART_MESSAGE_BOX,
                                              wxSize(std::min(iconRect.Width(), iconRect.Height()),
                                                     std::min(iconRect.Width(), iconRect.Height()))));
-    const CRect textRect = DialogUnits(38, 8, 158, 8);
-    Place(*new CTransparentStatic(this, AnsiToWx(question), textRect), textRect);
+    new CTransparentStatic(this, AnsiToWx(question), DialogUnits(38, 8, 158, 8));
 
     const CRect disc1Rect = DialogUnits(81, 25, 36, 10);
     const CRect disc2Rect = DialogUnits(81, 40, 36, 10);

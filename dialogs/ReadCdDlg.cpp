@@ -45,6 +45,7 @@ CReadCdDlg::CReadCdDlg(CMainFrame& frame)
     : CSkinDialog(&frame, " Read CD", DialogUnits(270, 226)), m_frame(frame), m_timer(this, IDT_READ_CD)
 {
     Bind(wxEVT_TIMER, &CReadCdDlg::OnTimer, this, IDT_READ_CD);
+    SetHelpContext(CHelpViewer::kReadCdContext, EError::ReadCdHelp);
     CatchAll(EError::ReadCdInit, [this] { OnInitDialog(); });
 }
 
@@ -248,8 +249,7 @@ void CReadCdDlg::OnOK()
 
 void CReadCdDlg::OnCancel()
 {
-    if (m_pScan)
-        m_pScan->RequestStop();
+    StopScan();
     EndDialog(kResultCancel);
 }
 
@@ -296,9 +296,10 @@ void CReadCdDlg::StopScan()
     m_timer.Stop();
     if (m_pScan)
         m_pScan->RequestStop();
-    // Every wait of the worker watches the stop request, so this is short.
+    // A command to the drive cannot be interrupted and may take many seconds, so the worker is not waited for here.
+    // It shares its scan state with this window and copied its options, so it needs nothing that goes with it.
     if (m_worker.joinable())
-        m_worker.join();
+        GetApp().m_workers.Adopt(std::move(m_worker), [scan = m_pScan] { return scan->IsFinished(); });
 }
 
 void CReadCdDlg::OnTimer(wxTimerEvent&)
@@ -351,11 +352,12 @@ void CReadCdDlg::ScanFinished(const CCdScan::Snapshot& scan)
             {
                 COrvelleView& view = View();
                 view.BeginUndoStep();
-                if (m_toc)
-                    ApplyToLabel(*m_toc, AskTargetDisc());
+                const bool written = m_toc && ApplyToLabel(*m_toc, AskTargetDisc());
                 view.m_editor.RefreshLinkedText(nullptr, true);
                 view.RefreshLayout();
                 view.EndUndoStep();
+                if (written)
+                    TellWhereTheDetailsWent();
             }
             return EndDialog(kResultOK);
         case ECdScanResult::NoMusicTracks:
@@ -412,8 +414,9 @@ void CReadCdDlg::ShowMatches()
         }
         else
         {
-            m_pList->AddItem("The album information could not be found. The track times will still be added.",
-                             kNoMatchIcon);
+            // The list shows one line per entry, so the two lines of the message are two entries.
+            m_pList->AddItem("The album information could not be found.", kNoMatchIcon);
+            m_pList->AddItem("The track times will still be added.", -1);
             m_pMatchLabel->Hide();
             m_pPreviewLabel->Hide();
         }
@@ -503,7 +506,19 @@ void CReadCdDlg::WriteInOneStep(const std::function<bool(int targetDisc)>& write
     view.m_editor.RefreshLinkedText(nullptr, tracksAndTimesOnly);
     view.RefreshLayout();
     view.EndUndoStep();
+    TellWhereTheDetailsWent();
     EndDialog(kResultOK);
+}
+
+void CReadCdDlg::TellWhereTheDetailsWent()
+{
+    for (const auto& object : View().m_arrObjects)
+        if (object->HasText() && object->LinkText())
+            return;
+    // Otherwise nothing on the label changes, and the user would think nothing had been read.
+    GetApp().ShowMessage("The disc's details are kept in the label's album fields.\r\n\r\nInsert > Artist, Title, "
+                         "Track and Total Time put them on the label.",
+                         kMessageInformation);
 }
 
 void CReadCdDlg::WriteMatch()

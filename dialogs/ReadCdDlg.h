@@ -37,6 +37,7 @@ public:
     CTiledListCtrl& GetPreview() const { return *m_pPreview; }
     CTextureButton& GetSettingsButton() const { return *m_pSettings; }
     CTextureButton& GetUpButton() const { return *m_pUp; }
+    CTextureButton& GetDownButton() const { return *m_pDown; }
     /// Null until phase 3.
     CTrackListCtrl* GetTrackGrid() const { return m_pTrackGrid; }
 
@@ -70,6 +71,8 @@ private:
     /// Asks which disc the data belongs to and has `write` fill the fields in one undo step, then closes. `write`
     /// tells whether only track lists and times changed. A cancelled question writes nothing and keeps the dialog.
     void WriteInOneStep(const std::function<bool(int targetDisc)>& write);
+    /// On a label where no object shows an album field, says where the disc's details went.
+    void TellWhereTheDetailsWent();
     /// 0 on a label for one disc; else 1 or 2 as the user answers, or -1 when they cancel.
     int AskTargetDisc();
     COrvelleView& View() const;

@@ -91,7 +91,9 @@ bool ScanMp3Files(const std::string& root, const CMp3ScanEvents& events)
     {
         if (stopRequested())
             break;
-        std::string text = tags.ReadTagText(paths[i]);
+        std::string text = tags.ReadTagText(paths[i], stopRequested);
+        if (tags.GetLastEnd() == CTagReaderProcess::EEnd::Stopped)
+            break;
         if (!text.empty())
             text = CleanMp3TagText(text);
         tell(" " + (text.empty() ? names[i] : text));

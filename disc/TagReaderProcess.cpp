@@ -15,6 +15,9 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
+/// How often a reading looks whether it is to stop.
+constexpr std::chrono::milliseconds kStopCheckPeriod{20};
+
 int MillisecondsUntil(Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -22,7 +25,9 @@ int MillisecondsUntil(Clock::time_point deadline)
 }
 } // namespace
 
-std::string CTagReaderProcess::ReadTagText(const std::string& path)
+CTagReaderProcess::CTagReaderProcess() : m_program(GetExecutableFolder() / kTagReaderProgram) {}
+
+std::string CTagReaderProcess::ReadTagText(const std::string& path, const std::function<bool()>& stopRequested)
 {
     m_end = EEnd::NotStarted;
     // The library opens the file as a stream, which would wait for ever on a pipe.
@@ -43,7 +48,7 @@ std::string CTagReaderProcess::ReadTagText(const std::string& path)
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclosefrom_np(&actions, kTagReaderOutput + 1);
-        std::string program = GetExecutableFolder() / kTagReaderProgram;
+        std::string program = m_program;
         std::string argument = path;
         char* const arguments[] = {program.data(), argument.data(), nullptr};
         const bool started = posix_spawn(&process, program.c_str(), &actions, nullptr, arguments, environ) == 0;
@@ -55,15 +60,29 @@ std::string CTagReaderProcess::ReadTagText(const std::string& path)
     std::string answer;
     const Clock::time_point deadline = Clock::now() + kTimeLimit;
     bool timedOut = false;
+    bool stopped = false;
     for (;;)
     {
-        pollfd request{output.Get(), POLLIN, 0};
-        const int ready = TEMP_FAILURE_RETRY(poll(&request, 1, MillisecondsUntil(deadline)));
-        if (ready <= 0)
+        if (stopRequested && stopRequested())
+        {
+            stopped = true;
+            break;
+        }
+        const int left = MillisecondsUntil(deadline);
+        if (left == 0)
         {
             timedOut = true;
             break;
         }
+        pollfd request{output.Get(), POLLIN, 0};
+        const int ready = TEMP_FAILURE_RETRY(poll(&request, 1, std::min<int>(left, kStopCheckPeriod.count())));
+        if (ready < 0)
+        {
+            timedOut = true;
+            break;
+        }
+        if (ready == 0)
+            continue;
         char buffer[512];
         const ssize_t got = TEMP_FAILURE_RETRY(read(output.Get(), buffer, sizeof buffer));
         if (got <= 0)
@@ -76,7 +95,9 @@ std::string CTagReaderProcess::ReadTagText(const std::string& path)
     int exit = 0;
     TEMP_FAILURE_RETRY(waitpid(process, &exit, 0));
 
-    if (timedOut)
+    if (stopped)
+        m_end = EEnd::Stopped;
+    else if (timedOut)
         m_end = EEnd::TimedOut;
     else if (!WIFEXITED(exit) || WEXITSTATUS(exit) != 0)
         m_end = EEnd::Crashed;

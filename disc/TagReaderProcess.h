@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 /// Reads the tag text of MP3 files in a confined process of its own, with limits on its memory and time, so that a
@@ -19,15 +21,23 @@ public:
         Crashed,
         /// It took longer than the time allowed.
         TimedOut,
+        /// Its owner asked it to stop.
+        Stopped,
     };
 
     static constexpr std::chrono::seconds kTimeLimit{10};
     /// The longest answer: two texts of a frame each.
     static constexpr std::size_t kAnswerLimit = 4096;
 
-    /// As CMp3TagReader::ReadTagText; empty also when the reader failed.
-    std::string ReadTagText(const std::string& path);
+    CTagReaderProcess();
+
+    /// As CMp3TagReader::ReadTagText; empty also when the reader failed. `stopRequested`, asked while the reader
+    /// runs, ends the reading at once.
+    std::string ReadTagText(const std::string& path, const std::function<bool()>& stopRequested = {});
     EEnd GetLastEnd() const { return m_end; }
+
+    /// The reader's program; by default the one beside ours.
+    std::filesystem::path m_program;
 
 private:
     EEnd m_end = EEnd::NotStarted;

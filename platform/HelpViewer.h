@@ -2,14 +2,16 @@
 
 #include <memory>
 
-class wxFrame;
 class wxHtmlHelpController;
+class wxTopLevelWindow;
 
 /// Shows the help pages of the program's folder in a window of their own.
 class CHelpViewer
 {
 public:
     static constexpr int kFirstContext = 1;
+    /// Reading a disc's information: the Read CD dialog and its Advanced Settings.
+    static constexpr int kReadCdContext = 17;
 
     CHelpViewer();
     ~CHelpViewer();
@@ -19,8 +21,9 @@ public:
     void ShowContext(int context);
     bool IsShown() const;
     void Close();
-    /// The window of the help; null before it is first shown.
-    const wxFrame* GetWindow() const;
+    /// The window of the help, a frame or, over a modal dialog, a modal dialog of its own; null before it is first
+    /// shown.
+    wxTopLevelWindow* GetWindow() const;
 
 private:
     wxHtmlHelpController& GetController();

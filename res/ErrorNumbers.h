@@ -405,6 +405,7 @@ enum class EError
     ReadCdTimesOnly = 417,
     ReadCdMp3 = 418,
     ReadCdDestroy = 513,
+    ReadCdHelp = 404,
     ReadCdMoveUp = 758,
     ReadCdMoveDown = 759,
     CdSettingsInit = 405,
@@ -414,6 +415,7 @@ enum class EError
     CdSettingsTimer = 415,
     CdSettingsMp3Tag = 419,
     CdSettingsDestroy = 498,
+    CdSettingsHelp = 416,
 
     // Track-list grid
     TrackListSetup = 420,

@@ -7,7 +7,9 @@
 #include "tests/disc/DiscSamples.h"
 #include "tests/disc/TestServer.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/HelpWindow.h"
 #include "tests/support/MessageAnswers.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/User.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +34,7 @@ protected:
         Start();
         COrvelleApp& app = GetApp();
         app.m_arrFreedbSites.clear();
+        app.m_bFreedbSitesFetched = false;
         app.m_freedbSite = {};
         app.m_freedbSite.m_strHost = "own.example";
         app.m_freedbSite.m_strDescription = "Mine";
@@ -61,7 +64,7 @@ protected:
             {
                 user.ClickOn(Find("Get Server List", dialog));
                 EXPECT_TRUE(
-                    PumpUntil([&] { return !GetApp().m_arrFreedbSites.empty() || !m_messages.m_arrMessages.empty(); }));
+                    PumpUntil([&] { return GetApp().m_bFreedbSitesFetched || !m_messages.m_arrMessages.empty(); }));
                 EXPECT_TRUE(PumpUntil([&] { return !dialog.IsFetching(); }));
             }
             actions(dialog, user);
@@ -114,6 +117,32 @@ TEST_F(CdSettingsDlgTest, WithoutAChoiceTheServerStaysAsItWas)
     Run([&](CCdSettingsDlg& dialog, CUser& user) { user.ClickOn(Find("OK", dialog)); }, &server);
     EXPECT_EQ(GetApp().m_freedbSite.m_strHost, "own.example");
     EXPECT_EQ(GetApp().m_strFreedbOptions, "own.example`80`/~cddb/cddb.cgi`Mine`0`six``eight`nine`");
+}
+
+TEST_F(CdSettingsDlgTest, AnEmptyListIsAFetchWithNoServers)
+{
+    CTestServer server({{kHttpOk + "210 OK, site information follows\r\n.\r\n"}, {kSites}});
+    Run(
+        [&](CCdSettingsDlg& dialog, CUser& user) {
+            EXPECT_THAT(m_messages.m_arrMessages, IsEmpty());
+            EXPECT_EQ(dialog.GetTitle(), " Search Settings");
+            // The server in use stays the one to choose.
+            wxChoice& combo = dialog.GetServerCombo();
+            ASSERT_EQ(combo.GetCount(), 1u);
+            EXPECT_EQ(combo.GetString(0), "own.example - Mine");
+            EXPECT_EQ(combo.GetSelection(), 0);
+            // The list has been fetched for this run.
+            user.ClickOn(Find("Get Server List", dialog));
+            PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+            EXPECT_FALSE(dialog.IsFetching());
+            user.ClickOn(Find("OK", dialog));
+        },
+        &server);
+    EXPECT_THAT(server.Finish(), testing::SizeIs(1));
+    EXPECT_TRUE(GetApp().m_bFreedbSitesFetched);
+    EXPECT_THAT(GetApp().m_arrFreedbSites, IsEmpty());
+    EXPECT_EQ(GetApp().m_freedbSite.m_strHost, "own.example");
+    EXPECT_THAT(m_messages.m_arrMessages, IsEmpty());
 }
 
 TEST_F(CdSettingsDlgTest, AFailedFetchSaysSoAndMayBeTriedAgain)
@@ -193,6 +222,26 @@ TEST_F(CdSettingsDlgTest, OpensFromTheReadCdDialog)
     RunDialog(dialog, [&](CUser& user) {
         user.ClickOn(Find("Advanced Settings", dialog));
         EXPECT_TRUE(PumpUntil([&] { return opened == 1; }));
+        user.ClickOn(Find("Cancel", dialog));
+    });
+}
+
+TEST_F(CdSettingsDlgTest, EveryCaptionShowsWhole)
+{
+    GetApp().m_freedbSite.m_strHost = "freedb.freedb.org";
+    GetApp().m_freedbSite.m_strDescription = "Random freedb server";
+    Run([&](CCdSettingsDlg& dialog, CUser& user) {
+        EXPECT_THAT(FindCutTexts(dialog), IsEmpty());
+        user.ClickOn(Find("Cancel", dialog));
+    });
+}
+
+TEST_F(CdSettingsDlgTest, F1OpensTheHelpOnReadingADisc)
+{
+    const std::pair<std::string, std::string> kReading = {"reading.html", "Kestrow Orvelle Help: Reading a disc"};
+    Run([&](CCdSettingsDlg& dialog, CUser& user) {
+        EXPECT_EQ(HelpOpenedBy([&] { user.Press({WXK_F1}); }), kReading);
+        EXPECT_TRUE(dialog.IsModal());
         user.ClickOn(Find("Cancel", dialog));
     });
 }

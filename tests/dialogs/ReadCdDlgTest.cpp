@@ -17,7 +17,9 @@
 #include "tests/disc/ReplaySystem.h"
 #include "tests/disc/TestServer.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/HelpWindow.h"
 #include "tests/support/MessageAnswers.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/TextObjects.h"
 #include "tests/support/User.h"
 
@@ -27,6 +29,8 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <span>
 
 using testing::ElementsAre;
@@ -55,6 +59,9 @@ protected:
         app.m_strLastDrive.clear();
         app.m_nCdDrive = 0;
     }
+
+    // A worker that a dialog left behind may still be asking the stand-in drive of this test.
+    ~ReadCdDlgTest() override { GetApp().m_workers.JoinAll(); }
 
     /// A text object linked to an album field, on the front cover.
     CRichChild& AddLinked(const char* name, const char* kind = Kind::Text)
@@ -172,6 +179,7 @@ TEST_F(ReadCdDlgTest, WritesTheChosenMatchIntoTheAlbumFieldsInOneUndoStep)
 
 TEST_F(ReadCdDlgTest, WithoutLookUpsWritesTheTimesAtOnceAndKeepsTheTitles)
 {
+    AddLinked("Track List", Kind::Track);
     View().SetBoundFieldText("Track List", "1. \bOld Song\b 9:59\b");
     CReadCdDlg dialog(Frame());
     const int result = RunDialog(dialog, [&](CUser& user) { user.ClickOn(Find("OK", dialog)); });
@@ -248,7 +256,9 @@ TEST_F(ReadCdDlgTest, ReportsWhatKeepsTheDiscFromBeingRead)
             if (dialog.IsModal())
             {
                 EXPECT_EQ(dialog.GetTitle(), " No matches were found");
-                EXPECT_EQ(dialog.GetList().GetItemCount(), 1);
+                ASSERT_EQ(dialog.GetList().GetItemCount(), 2);
+                EXPECT_EQ(dialog.GetList().GetItemText(0), "The album information could not be found.");
+                EXPECT_EQ(dialog.GetList().GetItemText(1), "The track times will still be added.");
                 dialog.EndModal(CSkinDialog::kResultCancel);
             }
         });
@@ -260,6 +270,7 @@ TEST_F(ReadCdDlgTest, ADriveThatIsNotReadyOffersRetryAndCancel)
 {
     m_replay.m_script.toc.clear();
     m_answers.m_answers = {1, 2};
+    AddLinked("Time");
     CReadCdDlg dialog(Frame());
     RunDialog(dialog, [&](CUser& user) {
         user.ClickOn(Find("OK", dialog));
@@ -292,6 +303,52 @@ TEST_F(ReadCdDlgTest, CancelEndsTheScanWhileTheServerIsSlow)
         });
         EXPECT_EQ(result, CSkinDialog::kResultCancel);
     }
+    EXPECT_EQ(Field("Time"), time);
+    EXPECT_THAT(m_answers.m_arrMessages, IsEmpty());
+}
+
+TEST_F(ReadCdDlgTest, CancelClosesAtOnceWhileTheDriveIsSlowToAnswer)
+{
+    // Each command of the drive takes up to as long as a real drive may before it gives up, and none can be cut short.
+    std::mutex mutex;
+    std::condition_variable answer;
+    bool released = false;
+    std::atomic<int> asked = 0;
+    m_replay.m_script.beforeAnswer = [&] {
+        ++asked;
+        std::unique_lock lock(mutex);
+        answer.wait_for(lock, std::chrono::seconds(5), [&] { return released; });
+    };
+    GetApp().m_bCDText = true;
+    const std::string time = Field("Time");
+    std::chrono::steady_clock::duration closing{};
+    {
+        CReadCdDlg dialog(Frame());
+        RunDialog(dialog, [&](CUser& user) {
+            user.ClickOn(Find("OK", dialog));
+            ASSERT_TRUE(PumpUntil([&] { return asked > 0; }));
+            wxWindow& cancel = Find("Cancel", dialog);
+            const auto start = std::chrono::steady_clock::now();
+            user.ClickOn(cancel);
+            ASSERT_TRUE(PumpUntil([&] { return !dialog.IsModal(); }));
+            closing = std::chrono::steady_clock::now() - start;
+        });
+    }
+    // The window is gone, with the worker still in the drive's first command.
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_FALSE(released);
+        released = true;
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(GetApp().m_workers.GetCount(), 1u);
+    RecordProperty("CancelMilliseconds",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(closing).count()));
+    answer.notify_all();
+
+    // Left to end on its own, it writes nothing to the label and tells nothing.
+    GetApp().m_workers.JoinAll();
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(Field("Time"), time);
     EXPECT_THAT(m_answers.m_arrMessages, IsEmpty());
 }
@@ -486,4 +543,176 @@ TEST_F(ReadCdDlgTest, TheTocOfADiscForTheFirstOfTwoNamesItsNewTracksSo)
     EXPECT_EQ(Field("Track List"),
               "1. \bTrack 1 - Disc 1\b 3:18\b2. \bTrack 2 - Disc 1\b 6:38\b3. \bTrack 3 - Disc 1\b 11:08\b");
     EXPECT_EQ(Field("Time - Disc 1"), "21:05\b");
+}
+
+TEST_F(ReadCdDlgTest, EveryCaptionAndListLineShowsWhole)
+{
+    m_replay.m_script.cdText = MakeSampleCdText();
+    for (const bool withMatch : {false, true})
+    {
+        SCOPED_TRACE(withMatch ? "a match" : "no match");
+        GetApp().m_bCDText = true;
+        m_replay.m_script.cdText = withMatch ? MakeSampleCdText() : Bytes();
+        CReadCdDlg dialog(Frame());
+        RunDialog(dialog, [&](CUser& user) {
+            EXPECT_THAT(FindCutTexts(dialog), IsEmpty());
+            user.ClickOn(Find("OK", dialog));
+            ASSERT_TRUE(PumpUntil([&] { return dialog.GetPhase() == 2 && !dialog.IsScanning(); }));
+            EXPECT_THAT(FindCutTexts(dialog), IsEmpty());
+            user.ClickOn(Find("Cancel", dialog));
+        });
+    }
+}
+
+TEST_F(ReadCdDlgTest, ABlockMovedAfterAClickOnATagPictureStaysMovable)
+{
+    const std::filesystem::path disc = m_folders / "disc";
+    std::filesystem::create_directories(disc);
+    const Bytes song = MakeConstantRateMp3({}, 80000);
+    WriteFileAtomically(disc / "a.mp3", Concat({MakeId3v2Tag({{"TIT2", "Alpha"}}), song}));
+    for (const char* name : {"b.mp3", "c.mp3", "d.mp3"})
+        WriteFileAtomically(disc / name, song);
+    m_replay.m_script.toc = MakeTocAnswer(kDataDisc);
+    m_replay.Mount(disc);
+    GetApp().m_bMp3 = true;
+
+    CReadCdDlg dialog(Frame());
+    RunDialog(dialog, [&](CUser& user) {
+        user.ClickOn(Find("OK", dialog));
+        ASSERT_TRUE(PumpUntil([&] { return dialog.GetPhase() == 3 && !dialog.IsScanning(); }));
+        CTrackListCtrl& grid = *dialog.GetTrackGrid();
+        user.ClickOn(dialog.GetSettingsButton());
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetCell(0, CTrackListCtrl::kNameColumn) == "Alpha"; }));
+        const auto pointAt = [&](int row, int column) {
+            const wxRect cell = grid.GetCellRect(row, column);
+            user.MouseMove(grid.ClientToScreen(cell.GetTopLeft() + cell.GetSize() / 2));
+        };
+
+        // The second and third rows, chosen by their numbers.
+        pointAt(1, CTrackListCtrl::kNumberColumn);
+        user.MouseDown();
+        pointAt(2, CTrackListCtrl::kNumberColumn);
+        user.MouseUp();
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetSelectionFirst() == 1 && grid.GetSelectionLast() == 2; }));
+        // A click on the first row's tag picture leaves the block highlighted.
+        pointAt(0, CTrackListCtrl::kUseTagColumn);
+        user.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetCell(0, CTrackListCtrl::kNameColumn) == "A"; }));
+        EXPECT_EQ(grid.GetSelectionFirst(), 1);
+
+        user.ClickOn(dialog.GetUpButton());
+        ASSERT_TRUE(PumpUntil([&] { return grid.GetSelectionFirst() == 0; }));
+        EXPECT_EQ(grid.GetCurrentRow(), 2);
+        EXPECT_EQ(grid.GetCell(2, CTrackListCtrl::kNameColumn), "A");
+        // Down, and down again: the block goes on moving.
+        for (const int first : {1, 2})
+        {
+            user.ClickOn(dialog.GetDownButton());
+            EXPECT_TRUE(PumpUntil([&] { return grid.GetSelectionFirst() == first; })) << first;
+        }
+        EXPECT_EQ(grid.GetSelectionLast(), 3);
+        EXPECT_EQ(grid.GetCell(0, CTrackListCtrl::kNameColumn), "A");
+        EXPECT_EQ(grid.GetCell(1, CTrackListCtrl::kNameColumn), "D");
+        user.ClickOn(Find("Cancel", dialog));
+    });
+}
+
+TEST_F(ReadCdDlgTest, TheTrackGridShowsNoHiddenColumnAndItsHeaderStays)
+{
+    const std::filesystem::path disc = m_folders / "disc";
+    std::filesystem::create_directories(disc);
+    for (const char* name : {"a.mp3", "b.mp3"})
+        WriteFileAtomically(disc / name, MakeConstantRateMp3({}, 80000));
+    m_replay.m_script.toc = MakeTocAnswer(kDataDisc);
+    m_replay.Mount(disc);
+    GetApp().m_bMp3 = true;
+
+    CReadCdDlg dialog(Frame());
+    RunDialog(dialog, [&](CUser& user) {
+        user.ClickOn(Find("OK", dialog));
+        ASSERT_TRUE(PumpUntil([&] { return dialog.GetPhase() == 3 && !dialog.IsScanning(); }));
+        CTrackListCtrl& grid = *dialog.GetTrackGrid();
+        // Right of the names the rows are empty: no hidden cell shows there.
+        const wxRect name = grid.GetCellRect(1, CTrackListCtrl::kNameColumn);
+        const int top = grid.GetCellRect(0, CTrackListCtrl::kNameColumn).y;
+        const wxRect strip(name.GetRight() - 5, top, grid.GetClientSize().x - (name.GetRight() - 5),
+                           name.GetBottom() + 1 - top);
+        EXPECT_TRUE(PumpUntil([&] {
+            const wxImage shown = CaptureScreen(wxRect(grid.ClientToScreen(strip.GetTopLeft()), strip.GetSize()));
+            const std::span pixels(shown.GetData(), strip.width * strip.height * 3);
+            for (std::size_t i = 3; i < pixels.size(); ++i)
+                if (pixels[i] != pixels[i % 3])
+                    return false;
+            return true;
+        }));
+        EXPECT_EQ(grid.GetColumnCount(), CTrackListCtrl::kShownColumnCount);
+        EXPECT_EQ(grid.GetCell(0, CTrackListCtrl::kTagStateColumn), "2");
+        // The names' column reaches across the row, so its header shows whole.
+        EXPECT_GE(name.GetRight() + 1, grid.GetClientSize().x - 16);
+
+        wxWindow* header = nullptr;
+        for (wxWindow* child : grid.GetChildren())
+            if (static_cast<void*>(child) == static_cast<void*>(grid.m_headerWin))
+                header = child;
+        ASSERT_NE(header, nullptr);
+        // A drag on the edge between "Time" and "Track Name" would widen the times.
+        int edge = 0;
+        for (int column = 0; column <= CTrackListCtrl::kTimeColumn; ++column)
+            edge += grid.GetColumnWidth(column);
+        const int timeWidth = grid.GetColumnWidth(CTrackListCtrl::kTimeColumn);
+        user.MouseMove(header->ClientToScreen({edge, header->GetClientSize().y / 2}));
+        user.MouseDown();
+        user.MouseMove(header->ClientToScreen({edge + 40, header->GetClientSize().y / 2}));
+        user.MouseUp();
+        PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        EXPECT_EQ(grid.GetColumnWidth(CTrackListCtrl::kTimeColumn), timeWidth);
+        user.ClickOn(Find("Cancel", dialog));
+    });
+}
+
+TEST_F(ReadCdDlgTest, OnALabelWithoutAlbumObjectsOKSaysWhereTheDetailsWent)
+{
+    constexpr char kWhere[] = "The disc's details are kept in the label's album fields.\r\n\r\nInsert > Artist, Title, "
+                              "Track and Total Time put them on the label.";
+    for (const auto& object : View().m_arrObjects)
+        if (object->HasText())
+            object->LinkText(0);
+    m_replay.m_script.cdText = MakeSampleCdText();
+    GetApp().m_bCDText = true;
+    const auto readTheDisc = [&] {
+        m_answers.m_arrMessages.clear();
+        CReadCdDlg dialog(Frame());
+        return RunDialog(dialog, [&](CUser& user) {
+            user.ClickOn(Find("OK", dialog));
+            ASSERT_TRUE(PumpUntil([&] { return dialog.GetPhase() == 2 && !dialog.IsScanning(); }));
+            user.ClickOn(Find("OK", dialog));
+        });
+    };
+    EXPECT_EQ(readTheDisc(), CSkinDialog::kResultOK);
+    EXPECT_THAT(m_answers.m_arrMessages, ElementsAre(kWhere));
+    EXPECT_EQ(Field("Artist"), "Ada\b");
+
+    // Once an object shows a field, the label itself shows what was read.
+    AddLinked("Artist");
+    EXPECT_EQ(readTheDisc(), CSkinDialog::kResultOK);
+    EXPECT_THAT(m_answers.m_arrMessages, IsEmpty());
+}
+
+TEST_F(ReadCdDlgTest, F1AndTheCaptionsHelpOpenThePageOnReadingADisc)
+{
+    const std::pair<std::string, std::string> kReading = {"reading.html", "Kestrow Orvelle Help: Reading a disc"};
+    CReadCdDlg dialog(Frame());
+    RunDialog(dialog, [&](CUser& user) {
+        EXPECT_EQ(HelpOpenedBy([&] { user.Press({WXK_F1}); }), kReading);
+        EXPECT_TRUE(dialog.IsModal());
+        // What the desktop sends for a click on the help area of the caption.
+        EXPECT_EQ(HelpOpenedBy([&] {
+                      wxHelpEvent help(wxEVT_HELP, dialog.GetId(), wxDefaultPosition, wxHelpEvent::Origin_HelpButton);
+                      help.SetEventObject(&dialog);
+                      dialog.GetEventHandler()->ProcessEvent(help);
+                  }),
+                  kReading);
+        EXPECT_TRUE(dialog.IsModal());
+        user.ClickOn(Find("Cancel", dialog));
+    });
 }

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -295,6 +297,26 @@ TEST(Mp3TagTest, ATagThatBreaksTheLibraryCountsAsNone)
     const std::filesystem::path good = folders / "good.mp3";
     WriteFile(good, Concat({MakeId3v2Tag({{"TIT2", "Fine"}}), MakeConstantRateMp3({}, 4000)}));
     EXPECT_EQ(process.ReadTagText(good), "Fine");
+}
+
+TEST(Mp3TagTest, AReadingEndsWhenItsOwnerAsksItToStop)
+{
+    CTestFolders folders;
+    const std::filesystem::path song = folders / "song.mp3";
+    WriteFile(song, MakeConstantRateMp3({}, 4000));
+    // A reader that would take far longer than the time allowed, as one stuck on a slow disc does.
+    const std::filesystem::path slow = folders / "slow-reader";
+    const std::string_view script = "#!/bin/sh\nexec sleep 60\n";
+    WriteFile(slow, Bytes(script.begin(), script.end()));
+    ASSERT_EQ(chmod(slow.c_str(), 0700), 0);
+
+    CTagReaderProcess process;
+    process.m_program = slow;
+    std::atomic<int> asked = 0;
+    // Asked again and again while the reader runs; the third time it is told to stop.
+    EXPECT_EQ(process.ReadTagText(song, [&] { return ++asked >= 3; }), "");
+    EXPECT_EQ(process.GetLastEnd(), CTagReaderProcess::EEnd::Stopped);
+    EXPECT_EQ(asked, 3);
 }
 
 TEST(Mp3ScanTest, MakesTrackNamesOfFileNames)

@@ -6,6 +6,7 @@
 #include <scsi/sg.h>
 
 #include <algorithm>
+#include <functional>
 
 /// What a drive answers, and what it was asked. An empty answer stands for an error.
 struct DriveScript
@@ -16,6 +17,8 @@ struct DriveScript
     bool refusesPassThrough = false;
     /// As a drive does that plays nothing.
     bool refusesPause = false;
+    /// Called on the scanning thread before each command is answered; it may take its time, as a slow drive does.
+    std::function<void()> beforeAnswer;
 
     std::vector<Bytes> commands;
     std::vector<unsigned> timeOuts;
@@ -47,6 +50,8 @@ private:
     {
         if (request.interface_id != 'S' || request.dxfer_direction != SG_DXFER_FROM_DEV)
             return false;
+        if (m_script.beforeAnswer)
+            m_script.beforeAnswer();
         const Bytes& command = m_script.commands.emplace_back(request.cmdp, request.cmdp + request.cmd_len);
         m_script.timeOuts.push_back(request.timeout);
         if (command[0] == GPCMD_PAUSE_RESUME)
