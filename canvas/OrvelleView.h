@@ -9,8 +9,8 @@
 #include "platform/Region.h"
 
 #include <array>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -238,7 +238,8 @@ public:
     // Clipboard (ViewClipboard.cpp)
 
     void OnCutText();
-    void OnCopyText();
+    /// False when the text did not reach the clipboard.
+    bool OnCopyText();
     void OnPasteText();
     void OnCutObject();
     /// False when nothing went onto the clipboard.
