@@ -97,7 +97,8 @@ std::unique_ptr<wxMenu> MakeContextMenu()
     for (const InsertCommand& command : kInsertCommands)
         AddMenuItem(*insert, command.id, command.menuText);
 
-    auto menu = std::make_unique<wxMenu>(" ");
+    // A menu's title would be an item of its own here, above Insert, that does nothing when chosen.
+    auto menu = std::make_unique<wxMenu>();
     menu->Append(ToMenuId(ID_INSERT_MENU), "Insert", insert);
     menu->AppendSeparator();
     AddMenuItem(*menu, ID_UNDO, "Undo\tCtrl+Z", kUndoIcon);
