@@ -15,6 +15,7 @@
 #include <limits>
 #include <wx/menu.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -387,9 +388,19 @@ void COrvelleView::OnLeftUp(wxMouseEvent&)
     });
 }
 
+// The toolkit also reports the end of a grab that is already over: the one of the click before, when the press of a
+// quick drag comes before that report. While the button is held, the drag is the user's and goes on; the capture is
+// taken again once the report has been dealt with.
 void COrvelleView::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
-    CatchAll(EError::LeftButtonUp, [&] { EndDrag(false); });
+    CatchAll(EError::LeftButtonUp, [&] {
+        if (!m_bDragging || !wxGetMouseState().LeftIsDown())
+            return EndDrag(false);
+        CallAfter([this] {
+            if (m_bDragging && !HasCapture() && wxGetMouseState().LeftIsDown())
+                CaptureMouse();
+        });
+    });
 }
 
 void COrvelleView::EndDrag(bool commit)

@@ -791,6 +791,30 @@ TEST_F(Editor, AClickAndADragOfTheMouseSelectCharacters)
 
 namespace
 {
+TEST_F(Editor, ADragGoesOnWhenTheClickBeforeReportsItsLostCaptureLate)
+{
+    CRichChild& text = AddText(View(), "Text1", Side::Back, kTextPlace, "Click here|");
+    Edit(text.m_strName);
+    ASSERT_TRUE(TakeKeyboard());
+    ASSERT_EQ(text.m_arrCellRects.size(), text.m_strChars.size());
+
+    CUser user;
+    user.MouseMove(View().ClientToScreen(ToWx(CharCenterOnClient(text, 0) - CPoint{1, 0})));
+    user.MouseDown();
+    ASSERT_TRUE(PumpUntil([&] { return View().m_bDragging && View().HasCapture(); }));
+    // What the toolkit does when the grab of an earlier click is found to have ended only after this press.
+    wxWindow::GTKHandleCaptureLost();
+    user.MouseMove(View().ClientToScreen(ToWx(CharCenterOnClient(text, 4) - CPoint{1, 0})));
+    EXPECT_TRUE(PumpUntil([&] {
+        return Ed().GetSelection() == CCharRange{0, 4};
+    })) << Ed().GetSelection().first
+        << ".." << Ed().GetSelection().last;
+    EXPECT_TRUE(PumpUntil([&] { return View().HasCapture(); })) << "the drag holds the mouse again";
+    user.MouseUp();
+    EXPECT_TRUE(PumpUntil([&] { return !View().m_bDragging && !View().HasCapture(); }));
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{0, 4}));
+}
+
 TEST_F(Editor, ShiftWithArrowsSelectsCharactersAndThenWholeCells)
 {
     CRichChild& list = AddTracks(4);
