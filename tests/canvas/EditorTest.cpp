@@ -939,6 +939,70 @@ std::vector<CPoint> FindChanges(const wxImage& before, const wxImage& after)
     return changes;
 }
 
+TEST_F(Editor, ATablesCellIsFramedByTheEdgesOfTheTitleColumnAndLinesAcrossTheObject)
+{
+    CRichChild& list = AddTracks(4);
+    list.TextLayout(TrackLayout::Table);
+    InvalidateTextLayout(list);
+    Edit(list.m_strName);
+    const CCanvas& canvas = *View().GetSectionCanvas(Side::Back);
+    Ed().EndEdit();
+    const wxImage plain = canvas.ToImage();
+    const CRect table = Ed().GetTableColumns(list);
+    const CRect object =
+        View().GetObjectRect(list, true).Moved(-View().GetObjectRect(*View().FindObject(Side::Back), true).TopLeft());
+    const CTrackRow row = list.m_arrTrackRows[1];
+    const auto rect = [&](int index) { return View().ScaleByZoom(list.m_arrCellRects[index]); };
+    const int top = rect(row.number.first).top;
+    const int bottom =
+        std::max({rect(row.number.last).bottom, rect(row.title.last).bottom, rect(row.time.last).bottom});
+    ASSERT_LT(table.left, table.right);
+
+    const struct
+    {
+        int caret;
+        int left;
+        int right;
+    } cases[] = {
+        {row.number.first + 1, table.left + 3, table.right + 3},
+        {row.title.first + 1, table.left - 2, table.right + 3},
+        {row.time.first + 1, table.left - 2, table.right - 2},
+    };
+    for (const auto& [caret, left, right] : cases)
+    {
+        Ed().BeginEdit();
+        Caret(caret);
+        Ed().DrawSelection(nullptr, false, false);
+        const wxImage framed = canvas.ToImage();
+        const CRect caretBar = rect(caret).Inflated(1);
+        const auto onLine = [&](CPoint p) {
+            const bool across = (p.y == top || p.y == bottom) && p.x >= object.left && p.x < object.right;
+            const bool along = (p.x == left || p.x == right) && p.y >= table.top && p.y < table.bottom;
+            // Where two lines cross, the second inversion takes the first away.
+            return across != along;
+        };
+        std::vector<CPoint> stray;
+        for (const CPoint p : FindChanges(plain, framed))
+            if (!caretBar.Contains(p) && !onLine(p))
+                stray.push_back(p);
+        EXPECT_TRUE(stray.empty()) << caret << ": " << stray.front().x << "," << stray.front().y;
+        std::vector<CPoint> missing;
+        for (int y = table.top; y < table.bottom; ++y)
+            for (const int x : {left, right})
+                if (y != top && y != bottom && ColorAt(plain, {x, y}) == ColorAt(framed, {x, y}))
+                    missing.push_back({x, y});
+        for (int x = object.left; x < object.right; ++x)
+            for (const int y : {top, bottom})
+                if (x != left && x != right && !caretBar.Contains(CPoint{x, y}) &&
+                    ColorAt(plain, {x, y}) == ColorAt(framed, {x, y}))
+                    missing.push_back({x, y});
+        EXPECT_TRUE(missing.empty()) << caret << ": " << missing.front().x << "," << missing.front().y;
+
+        Ed().DrawSelection(nullptr, true, false);
+        EXPECT_TRUE(FindChanges(plain, canvas.ToImage()).empty()) << caret;
+    }
+}
+
 TEST_F(Editor, ACaretsCellIsFramedAndABlockOfCellsIsNot)
 {
     CRichChild& list = AddTracks(4);
