@@ -136,14 +136,17 @@ std::string COrvelleView::FindDragMode(CPoint point, wxStockCursor& cursor) cons
     if (!current || m_bContextMenuOpen || !IsMovable(*current) || !GetClientBounds().Contains(point))
         return {};
 
-    for (std::size_t i = 0; i < m_rcHandles.size(); ++i)
+    // The handles lie outside the frame; the reach around them stops at a text's frame, so that a click just past
+    // the end of a line that runs up to the frame places the caret there.
+    const CRect rect = GetObjectRect(*current, true);
+    const bool inText = current->HasText() && rect.Contains(point);
+    for (std::size_t i = 0; i < m_rcHandles.size() && !inText; ++i)
         if (!m_rcHandles[i].IsEmpty() && m_rcHandles[i].Inflated(kHandleReach).Moved(GetPageCorner()).Contains(point))
         {
             cursor = GetHandleCursor(i);
             return kHandleNames[i];
         }
-    const CRect rect = GetObjectRect(*current, true);
-    if (current->HasText() && rect.Contains(point))
+    if (inText)
     {
         // There is no sideways text cursor among the toolkit's: vertical text gets the same one.
         cursor = wxCURSOR_IBEAM;

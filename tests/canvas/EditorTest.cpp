@@ -14,6 +14,7 @@
 
 #include <X11/keysym.h>
 #include <climits>
+#include <ranges>
 
 namespace
 {
@@ -1082,5 +1083,90 @@ TEST_F(Editor, ADeadAccentAndALetterTypeTheAccentedLetter)
     CUser().Char('e');
     EXPECT_TRUE(PumpUntil([&] { return View().FindObject("Text1")->m_strChars == "caf\xE9\b"; }))
         << View().FindObject("Text1")->m_strChars;
+}
+} // namespace
+
+namespace
+{
+TEST_F(Editor, EnterAfterAClickJustPastTheLastTimeAddsATrack)
+{
+    // A new track list of two tracks as Insert makes it, with the caret where typing the last title left it.
+    std::string tracks = "1. |One| 3:01|2. |Two| 4:02|";
+    std::replace(tracks.begin(), tracks.end(), '|', kFieldEnd);
+    View().SetBoundFieldText("Track List", tracks);
+    Edit(Side::Back);
+    View().InsertObject("Track List");
+    CRichChild& list = *View().GetCurrentObject();
+    ASSERT_EQ(list.TextLayout(), TrackLayout::Table);
+    ASSERT_TRUE(TakeKeyboard());
+    ASSERT_EQ(list.m_arrTrackRows.size(), 2U);
+    const CTrackRow last = list.m_arrTrackRows[1];
+    Caret(last.title.last);
+    Ed().DrawSelection(nullptr, false, true);
+
+    // Just past the last digit, at the top of the row: the times run up to the frame, and the middle of the frame's
+    // right edge, where the row begins, is within reach of a handle.
+    const CRect digit = View().ScaleByZoom(list.m_arrCellRects[last.time.last - 1]);
+    const CPoint at =
+        CharCenterOnClient(list, last.time.last - 1) + CPoint{digit.Width() / 2 + 1, 2 - digit.Height() / 2};
+    ASSERT_TRUE(View().GetObjectRect(list, true).Contains(at));
+    ASSERT_TRUE(PumpUntil([&] { return !View().m_rcHandles[3].IsEmpty(); }));
+    EXPECT_TRUE(View().m_rcHandles[3].Inflated(5).Moved(View().GetPageCorner()).Contains(at));
+    const CRect place = list.GetBoundingRect();
+    CUser user;
+    user.MouseMove(View().ClientToScreen(ToWx(at)));
+    user.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] {
+        return Ed().GetSelection() == CCharRange{last.time.last, last.time.last};
+    })) << Ed().GetSelection().first
+        << ".." << Ed().GetSelection().last;
+    EXPECT_EQ(list.GetBoundingRect(), place);
+
+    user.Char(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return list.m_arrTrackRows.size() == 3; }));
+    Settle();
+    EXPECT_EQ(Fields(list),
+              (std::vector<std::string>{"1. ", "One", " 3:01", "2. ", "Two", " 4:02", "3. ", "Track 3", " 0:03"}));
+}
+
+TEST_F(Editor, ALineBreakTypedIntoATrackListKeepsEveryRowsFields)
+{
+    for (const char* layout : {TrackLayout::Table, TrackLayout::OneColumn, TrackLayout::TwoColumns})
+    {
+        CRichChild& list = AddTracks(3);
+        list.TextLayout(layout);
+        Edit(list.m_strName);
+        ASSERT_TRUE(TakeKeyboard());
+        // Inside a title, at the end of a number and at the start of a time.
+        const std::function<int(const std::vector<CTrackRow>&)> places[] = {
+            [](const auto& rows) { return rows[1].title.first + 3; },
+            [](const auto& rows) { return rows[0].number.last; },
+            [](const auto& rows) { return rows[2].time.first; },
+        };
+        std::ptrdiff_t breaks = 0;
+        for (const auto& place : places)
+        {
+            Caret(place(list.m_arrTrackRows));
+            CUser().Char(WXK_RETURN);
+            ++breaks;
+            EXPECT_TRUE(PumpUntil([&] { return std::ranges::count(list.m_strChars, kLineBreak) == breaks; }));
+            Settle();
+        }
+        ASSERT_EQ(list.m_arrTrackRows.size(), 3U) << layout;
+        const std::vector<std::string> fields = Fields(list);
+        EXPECT_EQ(fields[0], "1. \r") << layout;
+        EXPECT_EQ(fields[4], "The\r Long Way Round the Harbour") << layout;
+        EXPECT_EQ(fields[8], "\r 4:24") << layout;
+        for (const CTrackRow& row : list.m_arrTrackRows)
+            for (const CCharRange& field : {row.number, row.title, row.time})
+            {
+                const auto shown = std::ranges::count_if(std::views::iota(field.first, field.last), [&](int i) {
+                    return list.m_arrCellRects.at(i) != CRect{} && list.m_strChars[i] != kLineBreak;
+                });
+                EXPECT_GT(shown, 0) << layout << ": field from " << field.first;
+            }
+        Edit(list.m_strName);
+        View().OnDeleteObject();
+    }
 }
 } // namespace
