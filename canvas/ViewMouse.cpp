@@ -392,12 +392,12 @@ void COrvelleView::OnLeftUp(wxMouseEvent&)
 }
 
 // The toolkit also reports the end of a grab that is already over: the one of the click before, when the press of a
-// quick drag comes before that report. While the button is held, the drag is the user's and goes on; the capture is
-// taken again once the report has been dealt with.
+// quick drag comes before that report. Such a report arrives before the new drag has moved; it leaves the drag to the
+// user, and the capture is taken again once it has been dealt with. A loss later in the drag cancels it.
 void COrvelleView::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     CatchAll(EError::LeftButtonUp, [&] {
-        if (!m_bDragging || !wxGetMouseState().LeftIsDown())
+        if (!m_bDragging || m_ptDragLast != m_ptDragStart)
             return EndDrag(false);
         CallAfter([this] {
             if (m_bDragging && !HasCapture() && wxGetMouseState().LeftIsDown())
