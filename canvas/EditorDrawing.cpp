@@ -5,6 +5,7 @@
 #include "canvas/TextGeometry.h"
 #include "platform/CatchAll.h"
 
+#include <optional>
 #include <wx/window.h>
 
 namespace
@@ -150,7 +151,7 @@ void CRichTextEditor::DrawCaret(const CRichChild& object, CDC& canvas, const CRe
     });
 }
 
-void CRichTextEditor::DrawTrackCellFrame(const CRichChild& object, CDC& canvas, const CRect&)
+void CRichTextEditor::DrawTrackCellFrame(const CRichChild& object, CDC& canvas, const CRect& objectRect)
 {
     CatchAll(EError::DrawTrackCellFrame, [&] {
         const int rows = static_cast<int>(object.m_arrTrackRows.size());
@@ -163,12 +164,12 @@ void CRichTextEditor::DrawTrackCellFrame(const CRichChild& object, CDC& canvas, 
         if (m_nFramedRow != -1)
         {
             if (m_nFramedRow < rows)
-                InvertCell(object, canvas, m_nFramedRow, m_nFramedColumn, false);
+                InvertCell(object, canvas, objectRect, m_nFramedRow, m_nFramedColumn);
             OutlineEmptyFields(object, canvas, m_nFramedRow, m_nFramedColumn);
         }
         if (!several)
         {
-            InvertCell(object, canvas, m_nStartRow, m_nStartColumn, false);
+            InvertCell(object, canvas, objectRect, m_nStartRow, m_nStartColumn);
             OutlineEmptyFields(object, canvas, m_nStartRow, m_nStartColumn);
         }
         m_nFramedRow = several ? -1 : m_nStartRow;
@@ -177,8 +178,10 @@ void CRichTextEditor::DrawTrackCellFrame(const CRichChild& object, CDC& canvas, 
 }
 
 // The frame runs one pixel outside each line of the cell, so that drawing it again takes it away.
-void CRichTextEditor::InvertCell(const CRichChild& object, CDC& canvas, int row, int column, bool)
+void CRichTextEditor::InvertCell(const CRichChild& object, CDC& canvas, const CRect& objectRect, int row, int column)
 {
+    if (object.TextLayout() == TrackLayout::Table)
+        return InvertTableCell(object, canvas, objectRect, row, column);
     const CCharRange& cell = GetTrackCell(object.m_arrTrackRows[row], column);
     const bool vertical = IsVerticalText(object);
     CRect line;
@@ -200,6 +203,53 @@ void CRichTextEditor::InvertCell(const CRichChild& object, CDC& canvas, int row,
         line = Unite(line, rect);
     }
     flush();
+}
+
+// A table marks the cell's column by the two edges of the title column, each drawn just inside when the cell lies
+// beyond it, and the cell's row by two lines across the whole object.
+void CRichTextEditor::InvertTableCell(const CRichChild& object, CDC& canvas, const CRect& objectRect, int row,
+                                      int column)
+{
+    const CRect table = GetTableColumns(object);
+    const CTrackRow& cells = object.m_arrTrackRows[row];
+    const int first = GetTrackCell(cells, column).first;
+    if (table == CRect{} || first >= std::ssize(object.m_arrCellRects))
+        return;
+
+    // Across the columns the numbers come first in reading direction, along them the tops of the letters.
+    const int escapement = GetEscapement(object.Angle());
+    const bool vertical = IsVerticalText(object);
+    const bool numbersFirst = escapement != kEscapementUpsideDown && escapement != kEscapementUpward;
+    const bool topFirst = escapement != kEscapementUpsideDown && escapement != kEscapementDownward;
+    const int lowColumn = numbersFirst ? 1 : kColumns;
+    const int highColumn = numbersFirst ? kColumns : 1;
+    const int low = (vertical ? table.top : table.left) + (column == lowColumn ? 3 : -2);
+    const int high = (vertical ? table.bottom : table.right) + (column == highColumn ? -2 : 3);
+
+    const auto topOf = [&](const CRect& rect) {
+        return vertical ? (topFirst ? rect.left : rect.right) : (topFirst ? rect.top : rect.bottom);
+    };
+    const auto bottomOf = [&](const CRect& rect) {
+        return vertical ? (topFirst ? rect.right : rect.left) : (topFirst ? rect.bottom : rect.top);
+    };
+    const int top = topOf(GetCharCanvasRect(object, first));
+    std::optional<int> bottom;
+    for (const CCharRange* field : {&cells.number, &cells.title, &cells.time})
+    {
+        if (field->last >= std::ssize(object.m_arrCellRects) || object.m_arrCellRects[field->last] == CRect{})
+            continue;
+        const int edge = bottomOf(GetCharCanvasRect(object, field->last));
+        bottom = !bottom ? edge : topFirst ? std::max(*bottom, edge) : std::min(*bottom, edge);
+    }
+    if (!bottom)
+        return;
+
+    for (const int at : {low, high})
+        canvas.InvertRect(vertical ? CRect{table.left, at, table.right, at + 1}
+                                   : CRect{at, table.top, at + 1, table.bottom});
+    for (const int at : {top, *bottom})
+        canvas.InvertRect(vertical ? CRect{at, objectRect.top, at + 1, objectRect.bottom}
+                                   : CRect{objectRect.left, at, objectRect.right, at + 1});
 }
 
 void CRichTextEditor::OutlineEmptyFields(const CRichChild& object, CDC& canvas, int row, int column)

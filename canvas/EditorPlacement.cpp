@@ -228,8 +228,9 @@ void CRichTextEditor::SetAspectRatioLock(bool lock, bool updateScreen)
         {
             int width = image->Width();
             int height = image->Height();
+            // The bar already shows the lock that was asked for: it goes back to what the picture keeps.
             if (!m_view.FitAspectRatio(*image, width, height, false))
-                return;
+                return UpdatePropertiesBar();
             image->Width(width);
             image->Height(height);
         }

@@ -95,11 +95,12 @@ void COrvelleView::AddCommands()
     const std::pair<ECommandId, void (COrvelleView::*)()> editing[] = {
         {ID_DELETE_OBJECT, &COrvelleView::OnDeleteObject},   {ID_CENTER_HORZ, &COrvelleView::OnCenterHorizontally},
         {ID_CENTER_VERT, &COrvelleView::OnCenterVertically}, {ID_CUT_TEXT, &COrvelleView::OnCutText},
-        {ID_COPY_TEXT, &COrvelleView::OnCopyText},           {ID_PASTE_TEXT, &COrvelleView::OnPasteText},
-        {ID_CUT_OBJECT, &COrvelleView::OnCutObject},         {ID_PASTE_OBJECT, &COrvelleView::OnPasteObject},
+        {ID_PASTE_TEXT, &COrvelleView::OnPasteText},         {ID_CUT_OBJECT, &COrvelleView::OnCutObject},
+        {ID_PASTE_OBJECT, &COrvelleView::OnPasteObject},
     };
     for (const auto& [id, handler] : editing)
         m_frame.AddCommand(id, std::bind_front(handler, this));
+    m_frame.AddCommand(ID_COPY_TEXT, [this] { OnCopyText(); });
     m_frame.AddCommand(ID_COPY_OBJECT, [this] { OnCopyObject(); });
     m_frame.AddInsertCommands([this](const std::string& kind) { InsertObject(kind); });
     m_frame.AddCommand(ID_UNDO, [this] { CatchAll(EError::Undo, [&] { ApplyUndoStep(false); }); });

@@ -240,7 +240,8 @@ public:
     // Clipboard (ViewClipboard.cpp)
 
     void OnCutText();
-    void OnCopyText();
+    /// False when the text did not reach the clipboard.
+    bool OnCopyText();
     void OnPasteText();
     void OnCutObject();
     /// False when nothing went onto the clipboard.

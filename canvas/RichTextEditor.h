@@ -171,7 +171,8 @@ private:
     CRect GetCharCanvasRect(const CRichChild& object, int index) const;
     CCanvas* GetObjectCanvas(const CRichChild& object) const;
     void SetCharState(CRichChild& object, CDC& canvas, int index, std::uint16_t state);
-    void InvertCell(const CRichChild& object, CDC& canvas, int row, int column, bool tableLayout);
+    void InvertCell(const CRichChild& object, CDC& canvas, const CRect& objectRect, int row, int column);
+    void InvertTableCell(const CRichChild& object, CDC& canvas, const CRect& objectRect, int row, int column);
     void OutlineEmptyFields(const CRichChild& object, CDC& canvas, int row, int column);
     void HideAndDraw();
     void LayOutPendingDeletion();

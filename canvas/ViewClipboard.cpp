@@ -29,11 +29,14 @@ wxDataFormat GetPictureFormat()
 bool WriteClipboard(wxDataObject* data)
 {
     std::unique_ptr<wxDataObject> owned(data);
-    const wxClipboardLocker locker;
-    if (!locker)
+    // A clipboard that a paste still holds open is not ours to write to, nor to close under it; the toolkit's locker
+    // would do both.
+    if (wxTheClipboard->IsOpened() || !wxTheClipboard->Open())
         return false;
     wxTheClipboard->Clear();
-    return wxTheClipboard->SetData(owned.release());
+    const bool written = wxTheClipboard->SetData(owned.release());
+    wxTheClipboard->Close();
+    return written;
 }
 
 wxCustomDataObject* MakeCustomData(const wxDataFormat& format, const Bytes& bytes)
@@ -68,12 +71,12 @@ std::unique_ptr<CRichChild> ReadPastedObject(const Bytes& bytes, const CAlbumInf
 }
 } // namespace
 
-void COrvelleView::OnCopyText()
+bool COrvelleView::OnCopyText()
 {
-    CatchAll(EError::CopyText, [&] {
+    return CatchAll(EError::CopyText, false, [&] {
         const CRichChild* current = GetCurrentObject();
         if (!current || !current->HasText())
-            return;
+            return false;
         const auto [first, last] = m_editor.GetSelection();
         const std::string& chars = current->m_strChars;
         const int end = std::min<int>(last, std::ssize(chars));
@@ -123,7 +126,8 @@ void COrvelleView::OnCopyText()
                     text += "\r\n";
             });
         }
-        CatchAll(EError::CopyTextToClipboard, [&] { WriteClipboard(new wxTextDataObject(AnsiToWx(text))); });
+        return CatchAll(EError::CopyTextToClipboard, false,
+                        [&] { return WriteClipboard(new wxTextDataObject(AnsiToWx(text))); });
     });
 }
 
@@ -182,14 +186,13 @@ bool COrvelleView::OnCopyObject()
     return false;
 }
 
-// The object goes only once it is safely on the clipboard.
+// What is cut goes only once it is safely on the clipboard.
 void COrvelleView::OnCutText()
 {
     CatchAll(EError::CutText, [&] {
         const CRichChild* current = GetCurrentObject();
-        if (!current || !current->HasText())
+        if (!current || !current->HasText() || !OnCopyText())
             return;
-        OnCopyText();
         BeginUndoStep();
         m_editor.RemoveText(true, true);
         EndUndoStep();

@@ -15,6 +15,7 @@
 #include <limits>
 #include <wx/menu.h>
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -97,7 +98,8 @@ std::unique_ptr<wxMenu> MakeContextMenu()
     for (const InsertCommand& command : kInsertCommands)
         AddMenuItem(*insert, command.id, command.menuText);
 
-    auto menu = std::make_unique<wxMenu>(" ");
+    // A menu's title would be an item of its own here, above Insert, that does nothing when chosen.
+    auto menu = std::make_unique<wxMenu>();
     menu->Append(ToMenuId(ID_INSERT_MENU), "Insert", insert);
     menu->AppendSeparator();
     AddMenuItem(*menu, ID_UNDO, "Undo\tCtrl+Z", kUndoIcon);
@@ -134,14 +136,17 @@ std::string COrvelleView::FindDragMode(CPoint point, wxStockCursor& cursor) cons
     if (!current || m_bContextMenuOpen || !IsMovable(*current) || !GetClientBounds().Contains(point))
         return {};
 
-    for (std::size_t i = 0; i < m_rcHandles.size(); ++i)
+    // The handles lie outside the frame; the reach around them stops at a text's frame, so that a click just past
+    // the end of a line that runs up to the frame places the caret there.
+    const CRect rect = GetObjectRect(*current, true);
+    const bool inText = current->HasText() && rect.Contains(point);
+    for (std::size_t i = 0; i < m_rcHandles.size() && !inText; ++i)
         if (!m_rcHandles[i].IsEmpty() && m_rcHandles[i].Inflated(kHandleReach).Moved(GetPageCorner()).Contains(point))
         {
             cursor = GetHandleCursor(i);
             return kHandleNames[i];
         }
-    const CRect rect = GetObjectRect(*current, true);
-    if (current->HasText() && rect.Contains(point))
+    if (inText)
     {
         // There is no sideways text cursor among the toolkit's: vertical text gets the same one.
         cursor = wxCURSOR_IBEAM;
@@ -386,9 +391,19 @@ void COrvelleView::OnLeftUp(wxMouseEvent&)
     });
 }
 
+// The toolkit also reports the end of a grab that is already over: the one of the click before, when the press of a
+// quick drag comes before that report. Such a report arrives before the new drag has moved; it leaves the drag to the
+// user, and the capture is taken again once it has been dealt with. A loss later in the drag cancels it.
 void COrvelleView::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
-    CatchAll(EError::LeftButtonUp, [&] { EndDrag(false); });
+    CatchAll(EError::LeftButtonUp, [&] {
+        if (!m_bDragging || m_ptDragLast != m_ptDragStart)
+            return EndDrag(false);
+        CallAfter([this] {
+            if (m_bDragging && !HasCapture() && wxGetMouseState().LeftIsDown())
+                CaptureMouse();
+        });
+    });
 }
 
 void COrvelleView::EndDrag(bool commit)

@@ -14,6 +14,7 @@
 
 #include <X11/keysym.h>
 #include <climits>
+#include <ranges>
 
 namespace
 {
@@ -791,6 +792,30 @@ TEST_F(Editor, AClickAndADragOfTheMouseSelectCharacters)
 
 namespace
 {
+TEST_F(Editor, ADragGoesOnWhenTheClickBeforeReportsItsLostCaptureLate)
+{
+    CRichChild& text = AddText(View(), "Text1", Side::Back, kTextPlace, "Click here|");
+    Edit(text.m_strName);
+    ASSERT_TRUE(TakeKeyboard());
+    ASSERT_EQ(text.m_arrCellRects.size(), text.m_strChars.size());
+
+    CUser user;
+    user.MouseMove(View().ClientToScreen(ToWx(CharCenterOnClient(text, 0) - CPoint{1, 0})));
+    user.MouseDown();
+    ASSERT_TRUE(PumpUntil([&] { return View().m_bDragging && View().HasCapture(); }));
+    // What the toolkit does when the grab of an earlier click is found to have ended only after this press.
+    wxWindow::GTKHandleCaptureLost();
+    user.MouseMove(View().ClientToScreen(ToWx(CharCenterOnClient(text, 4) - CPoint{1, 0})));
+    EXPECT_TRUE(PumpUntil([&] {
+        return Ed().GetSelection() == CCharRange{0, 4};
+    })) << Ed().GetSelection().first
+        << ".." << Ed().GetSelection().last;
+    EXPECT_TRUE(PumpUntil([&] { return View().HasCapture(); })) << "the drag holds the mouse again";
+    user.MouseUp();
+    EXPECT_TRUE(PumpUntil([&] { return !View().m_bDragging && !View().HasCapture(); }));
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{0, 4}));
+}
+
 TEST_F(Editor, ShiftWithArrowsSelectsCharactersAndThenWholeCells)
 {
     CRichChild& list = AddTracks(4);
@@ -915,6 +940,70 @@ std::vector<CPoint> FindChanges(const wxImage& before, const wxImage& after)
     return changes;
 }
 
+TEST_F(Editor, ATablesCellIsFramedByTheEdgesOfTheTitleColumnAndLinesAcrossTheObject)
+{
+    CRichChild& list = AddTracks(4);
+    list.TextLayout(TrackLayout::Table);
+    InvalidateTextLayout(list);
+    Edit(list.m_strName);
+    const CCanvas& canvas = *View().GetSectionCanvas(Side::Back);
+    Ed().EndEdit();
+    const wxImage plain = canvas.ToImage();
+    const CRect table = Ed().GetTableColumns(list);
+    const CRect object =
+        View().GetObjectRect(list, true).Moved(-View().GetObjectRect(*View().FindObject(Side::Back), true).TopLeft());
+    const CTrackRow row = list.m_arrTrackRows[1];
+    const auto rect = [&](int index) { return View().ScaleByZoom(list.m_arrCellRects[index]); };
+    const int top = rect(row.number.first).top;
+    const int bottom =
+        std::max({rect(row.number.last).bottom, rect(row.title.last).bottom, rect(row.time.last).bottom});
+    ASSERT_LT(table.left, table.right);
+
+    const struct
+    {
+        int caret;
+        int left;
+        int right;
+    } cases[] = {
+        {row.number.first + 1, table.left + 3, table.right + 3},
+        {row.title.first + 1, table.left - 2, table.right + 3},
+        {row.time.first + 1, table.left - 2, table.right - 2},
+    };
+    for (const auto& [caret, left, right] : cases)
+    {
+        Ed().BeginEdit();
+        Caret(caret);
+        Ed().DrawSelection(nullptr, false, false);
+        const wxImage framed = canvas.ToImage();
+        const CRect caretBar = rect(caret).Inflated(1);
+        const auto onLine = [&](CPoint p) {
+            const bool across = (p.y == top || p.y == bottom) && p.x >= object.left && p.x < object.right;
+            const bool along = (p.x == left || p.x == right) && p.y >= table.top && p.y < table.bottom;
+            // Where two lines cross, the second inversion takes the first away.
+            return across != along;
+        };
+        std::vector<CPoint> stray;
+        for (const CPoint p : FindChanges(plain, framed))
+            if (!caretBar.Contains(p) && !onLine(p))
+                stray.push_back(p);
+        EXPECT_TRUE(stray.empty()) << caret << ": " << stray.front().x << "," << stray.front().y;
+        std::vector<CPoint> missing;
+        for (int y = table.top; y < table.bottom; ++y)
+            for (const int x : {left, right})
+                if (y != top && y != bottom && ColorAt(plain, {x, y}) == ColorAt(framed, {x, y}))
+                    missing.push_back({x, y});
+        for (int x = object.left; x < object.right; ++x)
+            for (const int y : {top, bottom})
+                if (x != left && x != right && !caretBar.Contains(CPoint{x, y}) &&
+                    ColorAt(plain, {x, y}) == ColorAt(framed, {x, y}))
+                    missing.push_back({x, y});
+        EXPECT_TRUE(missing.empty()) << caret << ": " << missing.front().x << "," << missing.front().y;
+
+        Ed().DrawSelection(nullptr, true, false);
+        EXPECT_TRUE(FindChanges(plain, canvas.ToImage()).empty()) << caret;
+    }
+}
+
 TEST_F(Editor, ACaretsCellIsFramedAndABlockOfCellsIsNot)
 {
     CRichChild& list = AddTracks(4);
@@ -994,5 +1083,90 @@ TEST_F(Editor, ADeadAccentAndALetterTypeTheAccentedLetter)
     CUser().Char('e');
     EXPECT_TRUE(PumpUntil([&] { return View().FindObject("Text1")->m_strChars == "caf\xE9\b"; }))
         << View().FindObject("Text1")->m_strChars;
+}
+} // namespace
+
+namespace
+{
+TEST_F(Editor, EnterAfterAClickJustPastTheLastTimeAddsATrack)
+{
+    // A new track list of two tracks as Insert makes it, with the caret where typing the last title left it.
+    std::string tracks = "1. |One| 3:01|2. |Two| 4:02|";
+    std::replace(tracks.begin(), tracks.end(), '|', kFieldEnd);
+    View().SetBoundFieldText("Track List", tracks);
+    Edit(Side::Back);
+    View().InsertObject("Track List");
+    CRichChild& list = *View().GetCurrentObject();
+    ASSERT_EQ(list.TextLayout(), TrackLayout::Table);
+    ASSERT_TRUE(TakeKeyboard());
+    ASSERT_EQ(list.m_arrTrackRows.size(), 2U);
+    const CTrackRow last = list.m_arrTrackRows[1];
+    Caret(last.title.last);
+    Ed().DrawSelection(nullptr, false, true);
+
+    // Just past the last digit, at the top of the row: the times run up to the frame, and the middle of the frame's
+    // right edge, where the row begins, is within reach of a handle.
+    const CRect digit = View().ScaleByZoom(list.m_arrCellRects[last.time.last - 1]);
+    const CPoint at =
+        CharCenterOnClient(list, last.time.last - 1) + CPoint{digit.Width() / 2 + 1, 2 - digit.Height() / 2};
+    ASSERT_TRUE(View().GetObjectRect(list, true).Contains(at));
+    ASSERT_TRUE(PumpUntil([&] { return !View().m_rcHandles[3].IsEmpty(); }));
+    EXPECT_TRUE(View().m_rcHandles[3].Inflated(5).Moved(View().GetPageCorner()).Contains(at));
+    const CRect place = list.GetBoundingRect();
+    CUser user;
+    user.MouseMove(View().ClientToScreen(ToWx(at)));
+    user.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] {
+        return Ed().GetSelection() == CCharRange{last.time.last, last.time.last};
+    })) << Ed().GetSelection().first
+        << ".." << Ed().GetSelection().last;
+    EXPECT_EQ(list.GetBoundingRect(), place);
+
+    user.Char(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return list.m_arrTrackRows.size() == 3; }));
+    Settle();
+    EXPECT_EQ(Fields(list),
+              (std::vector<std::string>{"1. ", "One", " 3:01", "2. ", "Two", " 4:02", "3. ", "Track 3", " 0:03"}));
+}
+
+TEST_F(Editor, ALineBreakTypedIntoATrackListKeepsEveryRowsFields)
+{
+    for (const char* layout : {TrackLayout::Table, TrackLayout::OneColumn, TrackLayout::TwoColumns})
+    {
+        CRichChild& list = AddTracks(3);
+        list.TextLayout(layout);
+        Edit(list.m_strName);
+        ASSERT_TRUE(TakeKeyboard());
+        // Inside a title, at the end of a number and at the start of a time.
+        const std::function<int(const std::vector<CTrackRow>&)> places[] = {
+            [](const auto& rows) { return rows[1].title.first + 3; },
+            [](const auto& rows) { return rows[0].number.last; },
+            [](const auto& rows) { return rows[2].time.first; },
+        };
+        std::ptrdiff_t breaks = 0;
+        for (const auto& place : places)
+        {
+            Caret(place(list.m_arrTrackRows));
+            CUser().Char(WXK_RETURN);
+            ++breaks;
+            EXPECT_TRUE(PumpUntil([&] { return std::ranges::count(list.m_strChars, kLineBreak) == breaks; }));
+            Settle();
+        }
+        ASSERT_EQ(list.m_arrTrackRows.size(), 3U) << layout;
+        const std::vector<std::string> fields = Fields(list);
+        EXPECT_EQ(fields[0], "1. \r") << layout;
+        EXPECT_EQ(fields[4], "The\r Long Way Round the Harbour") << layout;
+        EXPECT_EQ(fields[8], "\r 4:24") << layout;
+        for (const CTrackRow& row : list.m_arrTrackRows)
+            for (const CCharRange& field : {row.number, row.title, row.time})
+            {
+                const auto shown = std::ranges::count_if(std::views::iota(field.first, field.last), [&](int i) {
+                    return list.m_arrCellRects.at(i) != CRect{} && list.m_strChars[i] != kLineBreak;
+                });
+                EXPECT_GT(shown, 0) << layout << ": field from " << field.first;
+            }
+        Edit(list.m_strName);
+        View().OnDeleteObject();
+    }
 }
 } // namespace

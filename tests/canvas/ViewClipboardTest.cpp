@@ -245,6 +245,31 @@ TEST_F(ViewClipboard, CutDeletesOnlyWhatReachedTheClipboard)
     EXPECT_NE(Find("Cut(1)"), nullptr);
 }
 
+TEST_F(ViewClipboard, CutTextDeletesOnlyTextThatReachedTheClipboard)
+{
+    Show(Side::Back);
+    const CRichChild& words = AddText(View(), "Words", Side::Back, {500, 500, 3500, 1500}, "Keep these|");
+    View().SelectObjectByName("Words", true);
+    View().m_editor.SetSelection(0, 5);
+    const std::size_t steps = View().m_arrUndo.size();
+    {
+        // Held open, as by a paste that waits for another program, the clipboard takes nothing.
+        const wxClipboardLocker held;
+        ASSERT_TRUE(!!held);
+        Run(ID_CUT_TEXT);
+        EXPECT_TRUE(wxTheClipboard->IsOpened());
+    }
+    EXPECT_EQ(words.GetPlainText(), "Keep these\x08");
+    EXPECT_EQ(View().m_arrUndo.size(), steps);
+
+    Run(ID_CUT_TEXT);
+    EXPECT_EQ(words.GetPlainText(), "these\x08");
+    const wxClipboardLocker locker;
+    wxTextDataObject data;
+    ASSERT_TRUE(wxTheClipboard->GetData(data));
+    EXPECT_EQ(data.GetText().utf8_string(), "Keep ");
+}
+
 // Another copy of the program, in a process of its own, pastes what this one copied.
 TEST_F(ViewClipboard, AnObjectTravelsToAnotherCopyOfTheProgram)
 {

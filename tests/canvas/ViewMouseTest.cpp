@@ -338,6 +338,30 @@ TEST_F(ViewMouse, ARightClickSelectsWithoutDragging)
     View().Unbind(wxEVT_CONTEXT_MENU, noMenu);
 }
 
+TEST_F(ViewMouse, TheContextMenuShowsItsCommandsAndNothingAboveThem)
+{
+    Show(Side::Back);
+    Pause();
+    Move(ClientRect(Object(Side::Back)).TopLeft() + CPoint{20, 20});
+    std::vector<std::string> shown;
+    const auto opened = [&](wxMenuEvent& event) {
+        event.Skip();
+        wxMenu* menu = event.GetMenu();
+        if (!menu || menu->GetParent() || !shown.empty())
+            return;
+        shown = GetShownMenuRows(*menu);
+        wxTheApp->CallAfter([] { CUser().Char(WXK_ESCAPE); });
+    };
+    Frame().Bind(wxEVT_MENU_OPEN, opened);
+    m_user.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return !shown.empty() && !View().m_bContextMenuOpen; }));
+    Frame().Unbind(wxEVT_MENU_OPEN, opened);
+    const std::vector<std::string> rows = {
+        "Insert",     "-",           "Undo",         "Redo",         "-", "Cut Text", "Copy Text", "Paste Text", "-",
+        "Cut Object", "Copy Object", "Paste Object", "Delete Object"};
+    EXPECT_EQ(shown, rows);
+}
+
 TEST_F(ViewMouse, DeleteOnAClickedCoverTakesItsBackgroundOff)
 {
     const auto picture = std::make_shared<CxImage>(MakePictureFile(kImagePng, {40, 40}), kImagePng);

@@ -5,6 +5,8 @@
 #include "controls/ButtonMenu.h"
 #include "controls/FontCombos.h"
 #include "frame/PropertiesBar.h"
+#include "platform/Image.h"
+#include "tests/support/PictureFixtures.h"
 #include "tests/support/SampleLabel.h"
 
 namespace
@@ -178,6 +180,32 @@ TEST_F(PropertiesBar, BoldIsOneUndoStepAndThePlaceholderDoesNothing)
     ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(View().m_arrUndo.size()) == steps + 1; }));
     EXPECT_EQ(text.m_arrFonts.front()->weight, LOGFONT::kBoldWeight);
     EXPECT_EQ(Bar().GetLayout()[4].image, kBoldOnImage);
+}
+
+TEST_F(PropertiesBar, TheAspectLockShowsWhetherThePictureIsLocked)
+{
+    const auto chooseLock = [&] {
+        // As the button does when its menu item is chosen.
+        Bar().m_pAspect->SelectById(ID_LOCK_ASPECT);
+        wxCommandEvent event(EVT_BUTTON_MENU_COMMAND);
+        event.SetInt(ID_LOCK_ASPECT);
+        Bar().GetEventHandler()->ProcessEvent(event);
+    };
+    // Without pixels the picture has no proportions to keep.
+    CRichChild& empty = Select(AddPicture(View(), "Image(1)", Side::Front, {2100, 100, 3000, 900}, nullptr));
+    Bar().ShowControlsFor(&empty);
+    ASSERT_EQ(Bar().m_pAspect->GetCurrentId(), ID_UNLOCK_ASPECT);
+    chooseLock();
+    EXPECT_EQ(empty.AspectRatio(), 0);
+    EXPECT_EQ(Bar().m_pAspect->GetCurrentId(), ID_UNLOCK_ASPECT);
+
+    const auto pixels = std::make_shared<CxImage>(MakePictureFile(kImagePng, {40, 20}), kImagePng);
+    CRichChild& picture = Select(AddPicture(View(), "Image(2)", Side::Front, {2100, 1000, 3000, 1900}, pixels));
+    Bar().ShowControlsFor(&picture);
+    chooseLock();
+    EXPECT_EQ(picture.AspectRatio(), 1);
+    EXPECT_EQ(picture.Width(), 2 * picture.Height());
+    EXPECT_EQ(Bar().m_pAspect->GetCurrentId(), ID_LOCK_ASPECT);
 }
 
 TEST_F(PropertiesBar, TheFourFacesChosenLastStayOnTopNewestFirst)

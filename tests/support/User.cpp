@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 void CUser::PointAt(const wxWindow& window)
 {
@@ -129,4 +130,33 @@ void OnMapped(wxWindow& window, std::function<void()> action)
     const auto onGone = +[](gpointer mapped, GClosure*) { delete static_cast<std::function<void()>*>(mapped); };
     g_signal_connect_data(window.GetHandle(), "map-event", G_CALLBACK(onMap),
                           new std::function<void()>(std::move(action)), onGone, GConnectFlags{});
+}
+
+namespace
+{
+/// The text of the first label inside a widget; a menu item with an icon keeps its label in a box of its own.
+std::string FindLabelText(GtkWidget* widget)
+{
+    if (GTK_IS_LABEL(widget))
+        return gtk_label_get_text(GTK_LABEL(widget));
+    std::string text;
+    if (GTK_IS_CONTAINER(widget))
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child && text.empty(); child = child->next)
+            text = FindLabelText(GTK_WIDGET(child->data));
+        g_list_free(children);
+    }
+    return text;
+}
+} // namespace
+
+std::vector<std::string> GetShownMenuRows(const wxMenu& menu)
+{
+    std::vector<std::string> shown;
+    GList* rows = gtk_container_get_children(GTK_CONTAINER(menu.m_menu));
+    for (GList* row = rows; row; row = row->next)
+        shown.push_back(GTK_IS_SEPARATOR_MENU_ITEM(row->data) ? "-" : FindLabelText(GTK_WIDGET(row->data)));
+    g_list_free(rows);
+    return shown;
 }

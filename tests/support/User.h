@@ -3,7 +3,11 @@
 #include "controls/SkinDialog.h"
 #include "tests/support/GuiSession.h"
 
+#include <wx/menu.h>
 #include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
 
 /// Works the real mouse and keyboard. Its input arrives later: wait for the outcome with PumpUntil.
 class CUser : public wxUIActionSimulator
@@ -32,6 +36,9 @@ int RunDialog(CSkinDialog& dialog, const std::function<void(CUser&)>& actions);
 /// Runs the action when the desktop has mapped that top-level window, as soon as the toolkit learns of it: before the
 /// events that came in after the mapping, and before the toolkit's own painting of the window.
 void OnMapped(wxWindow& window, std::function<void()> action);
+
+/// The rows that the desktop shows for a menu, from the top: the text of each row's label, "-" for a separator.
+std::vector<std::string> GetShownMenuRows(const wxMenu& menu);
 
 /// What the screen shows in that area.
 wxImage CaptureScreen(const wxRect& area);
