@@ -323,7 +323,6 @@ void CCustomColorDlg::OnLButtonDown(CPoint point)
         View().BeginUndoStep();
         View().RecordUndoChange("prevOrder");
         View().RecordUndoChange("prevColor");
-        m_crDragStart = GetColor();
         if (!m_pColorArea->HasCapture())
             m_pColorArea->CaptureMouse();
         TrackPoint(point);
@@ -352,12 +351,10 @@ void CCustomColorDlg::EndDrag()
     if (m_drag == EDrag::None)
         return;
     m_drag = EDrag::None;
-    // A drag that ends on the colour it began with changed nothing, and closing the step drops it.
-    if (GetColor() != m_crDragStart)
-    {
-        View().RecordUndoChange("nextColor");
-        View().RecordUndoChange("nextOrder");
-    }
+    // Even a drag that ends on the colour it began with may have given a text of several colours one; closing the
+    // step drops it when the label is as it was.
+    View().RecordUndoChange("nextColor");
+    View().RecordUndoChange("nextOrder");
     View().EndUndoStep();
     m_frame.m_wndColorBar->ShowSelectionColor(nullptr);
 }

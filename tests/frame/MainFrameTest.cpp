@@ -98,6 +98,35 @@ TEST_F(MainFrame, OpensADroppedFileAfterTheDropButNotUnderADialog)
     EXPECT_EQ(Doc().GetPathName(), first);
 }
 
+TEST_F(MainFrame, ARecentFileOrADroppedFileFirstAsksAboutAChangedLabel)
+{
+    Start();
+    const std::filesystem::path firstLabel = Doc().GetPathName();
+    const std::string question = "Save changes to " + Doc().GetTitle() + "?";
+    const auto dropped = CopyOfOpenLabel("dropped.orv");
+    Doc().SetModifiedFlag(true);
+
+    m_dialogs.Answer(kAnswerCancel);
+    Drop(dropped);
+    EXPECT_TRUE(PumpUntil([&] { return m_dialogs.m_arrMessages.size() == 1; }));
+    m_dialogs.Answer(kAnswerCancel);
+    Choose(RecentFile(0));
+    EXPECT_EQ(Doc().GetPathName(), firstLabel);
+    EXPECT_TRUE(Doc().IsModified());
+
+    m_dialogs.Answer(kAnswerNo);
+    Drop(dropped);
+    EXPECT_TRUE(PumpUntil([&] { return Doc().GetPathName() == dropped; }));
+    EXPECT_FALSE(Doc().IsModified());
+
+    Doc().SetModifiedFlag(true);
+    m_dialogs.Answer(kAnswerNo);
+    Choose(RecentFile(1));
+    EXPECT_EQ(Doc().GetPathName(), firstLabel);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre(question, question, question, "Save changes to dropped.orv?"));
+}
+
 TEST_F(MainFrame, AsksAboutAChangedLabelBeforeItCloses)
 {
     Start();
