@@ -95,7 +95,7 @@ wxStaticText* CSkinDialog::AddLabel(const wxString& text, const CRect& rect, lon
 
 wxCheckBox* CSkinDialog::AddCheckBox(const wxString& text, const CRect& rect)
 {
-    auto* box = new wxCheckBox(this, wxID_ANY, text);
+    auto* box = new wxCheckBox(this, wxID_ANY, wxControl::EscapeMnemonics(text));
     Place(*box, rect);
     return box;
 }

@@ -22,14 +22,13 @@ void TileUnder(const wxWindow& control, wxDC& dc)
     TileUnder(control, tile);
 }
 
+// No static of the program has a mnemonic, and its texts name papers, files and albums that may hold an "&".
 void DrawStaticText(const wxWindow& control, wxDC& dc, bool centered, COLORREF color)
 {
-    wxString text;
-    const int accelerator = wxControl::FindAccelIndex(control.GetLabel(), &text);
     dc.SetFont(control.GetFont());
     dc.SetTextForeground(ToWx(color));
-    dc.DrawLabel(text, control.GetClientRect(), wxALIGN_TOP | (centered ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT),
-                 accelerator);
+    dc.DrawLabel(control.GetLabel(), control.GetClientRect(),
+                 wxALIGN_TOP | (centered ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT));
 }
 
 CSkinStaticBase::CSkinStaticBase(wxWindow* parent, const wxString& text, const CRect& rect, long style)

@@ -165,14 +165,14 @@ void CTransparentButton::PaintBox(wxDC& paint) const
 
 void CTransparentButton::PaintCaption(wxDC& dc, int left) const
 {
-    wxString caption;
-    const int accelerator = wxControl::FindAccelIndex(GetLabel(), &caption);
+    // As on the statics, an "&" is shown, not taken for a mnemonic.
+    const wxString caption = GetLabel();
     dc.SetFont(GetFont());
     const CSize size = FromWx(dc.GetMultiLineTextExtent(caption));
     const CRect room = CRect::At({left, (GetClientSize().y - size.cy) / 2}, size);
     const auto write = [&](CPoint offset, COLORREF color) {
         dc.SetTextForeground(ToWx(color));
-        dc.DrawLabel(caption, ToWx(room.Moved(offset)), wxALIGN_LEFT | wxALIGN_TOP, accelerator);
+        dc.DrawLabel(caption, ToWx(room.Moved(offset)), wxALIGN_LEFT | wxALIGN_TOP);
     };
     if (!IsEnabled())
         write({1, 1}, kHighlightColor);
