@@ -1,8 +1,22 @@
 #include "tests/frame/FrameFixture.h"
 
+#include "dialogs/AlignWizardDlg.h"
+#include "dialogs/ChangePaperDlg.h"
+#include "dialogs/GridSizeDlg.h"
+#include "dialogs/UnitsDlg.h"
+#include "gallery/ImageSearchDlg.h"
+#include "gallery/ImagesBar.h"
+#include "platform/FileDialogs.h"
 #include "platform/Screen.h"
 #include "platform/WxConversions.h"
+#include "tests/dialogs/PaperDialogTools.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/MessageAnswers.h"
+
+#include <wx/choice.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 using testing::ElementsAre;
 
@@ -31,6 +45,49 @@ ECommandId RecentFile(int index)
 {
     return static_cast<ECommandId>(ID_RECENT_FILE + index);
 }
+
+/// What is written to the standard error while it lives, the toolkit's warnings among it.
+class CStderrCapture
+{
+public:
+    CStderrCapture() : m_file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~CStderrCapture()
+    {
+        Restore();
+        std::fclose(m_file);
+    }
+    CStderrCapture(const CStderrCapture&) = delete;
+    CStderrCapture& operator=(const CStderrCapture&) = delete;
+
+    std::string Take()
+    {
+        Restore();
+        std::string text;
+        std::rewind(m_file);
+        for (int c = std::fgetc(m_file); c != EOF; c = std::fgetc(m_file))
+            text += static_cast<char>(c);
+        return text;
+    }
+
+private:
+    void Restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    std::FILE* m_file;
+    int m_saved = -1;
+};
 } // namespace
 
 TEST_F(MainFrame, IsMadeHiddenWithTheViewAtItsFullSize)
@@ -125,6 +182,92 @@ TEST_F(MainFrame, ARecentFileOrADroppedFileFirstAsksAboutAChangedLabel)
     EXPECT_EQ(Doc().GetPathName(), firstLabel);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre(question, question, question, "Save changes to dropped.orv?"));
+}
+
+TEST_F(MainFrame, ALongRunOfDialogsEndsWithTheDefaultLabelAndNoToolkitWarning)
+{
+    Start();
+    const std::filesystem::path defaultLabel = Doc().GetPathName();
+    const std::filesystem::path saved = m_folders / "saved.orv";
+    SetFileChooser([&](const CFileRequest&) { return saved; });
+    m_dialogs.Unregister();
+    CStderrCapture output;
+    {
+        // The dialogs show on the screen, and each is worked once it is usable.
+        std::vector<std::string> worked;
+        CMessageAnswers answers;
+        const auto work = [&](wxDialog& dialog, const char* name, auto actions) {
+            wxTheApp->CallAfter([&dialog, name, actions, &worked] {
+                ASSERT_TRUE(WaitUntilUsable(dialog));
+                CUser user;
+                actions(user);
+                worked.emplace_back(name);
+            });
+            return static_cast<int>(wxID_NONE);
+        };
+        const auto clickOn = [](wxDialog& dialog, const char* caption) {
+            return [&dialog, caption](CUser& user) { user.ClickOn(*wxWindow::FindWindowByLabel(caption, &dialog)); };
+        };
+        answers.m_onOther = [&](wxDialog& dialog) {
+            if (auto* paper = dynamic_cast<CChangePaperDlg*>(&dialog))
+                return work(dialog, "Change Label Paper", [paper, &worked](CUser& user) {
+                    // The disc paper's wizard, whose Save refills the lists.
+                    user.ClickOn(*wxWindow::FindWindowByLabel("Edit Dimensions", paper));
+                    ASSERT_TRUE(PumpUntil([&] {
+                        return !worked.empty() && std::ranges::none_of(wxTopLevelWindows, [](wxWindow* window) {
+                            return dynamic_cast<CAlignWizardDlg*>(window) && window->IsShown();
+                        });
+                    }));
+                    user.ClickOn(*wxWindow::FindWindowByLabel("OK", paper));
+                });
+            if (dynamic_cast<CAlignWizardDlg*>(&dialog))
+                return work(dialog, "Save", clickOn(dialog, "Save"));
+            if (dynamic_cast<CUnitsDlg*>(&dialog))
+                return work(dialog, "Units", [&dialog](CUser& user) {
+                    auto& units = *FindChildren<wxChoice>(dialog).at(0);
+                    ChooseItem(units, wxEVT_CHOICE, 1 - units.GetSelection());
+                    user.ClickOn(*wxWindow::FindWindowByLabel("OK", &dialog));
+                });
+            if (dynamic_cast<CGridSizeDlg*>(&dialog))
+                return work(dialog, "Grid Size", clickOn(dialog, "OK"));
+            ADD_FAILURE() << "an unexpected dialog";
+            return static_cast<int>(CSkinDialog::kResultCancel);
+        };
+
+        Choose(ID_CHANGE_LABEL_PAPER);
+        Choose(ID_UNITS);
+        Choose(ID_GRID_SIZE);
+        Choose(ID_FILE_SAVE_AS);
+        ASSERT_EQ(Doc().GetPathName(), saved);
+
+        CImagesBar& images = *Frame().m_wndImagesBar;
+        images.OnImageSearch();
+        ASSERT_TRUE(PumpUntil([&] { return images.GetSearchDialog() && images.GetSearchDialog()->IsShownOnScreen(); }));
+        ASSERT_TRUE(WaitUntilUsable(*images.GetSearchDialog()));
+        // While a search of the default folder runs, the button stops it instead.
+        bool clicked = false;
+        ASSERT_TRUE(PumpUntil([&] {
+            CImageSearchDlg* chooser = images.GetSearchDialog();
+            if (chooser && !clicked && chooser->GetCloseButton().GetLabel() == "Close")
+            {
+                m_user.ClickOn(chooser->GetCloseButton());
+                clicked = true;
+            }
+            return !chooser;
+        }));
+
+        const auto& recent = GetApp().m_recentFiles.GetPaths();
+        const auto found = std::ranges::find(recent, defaultLabel);
+        ASSERT_NE(found, recent.end());
+        Choose(RecentFile(static_cast<int>(found - recent.begin())));
+        EXPECT_EQ(Doc().GetTitle(), "Untitled.orv");
+        PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_THAT(worked, ElementsAre("Save", "Change Label Paper", "Units", "Grid Size"));
+        EXPECT_THAT(answers.m_arrMessages, ElementsAre());
+    }
+    SetFileChooser({});
+    m_dialogs.Register();
+    EXPECT_EQ(output.Take(), "");
 }
 
 TEST_F(MainFrame, AsksAboutAChangedLabelBeforeItCloses)
