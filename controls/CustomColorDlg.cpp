@@ -184,10 +184,7 @@ void CCustomColorDlg::CreateNumberRow(EField field, const char* caption, const C
             event.Skip();
     });
     edit->Bind(wxEVT_TEXT_ENTER, [this, field](wxCommandEvent&) { ConfirmField(field); });
-    edit->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
-        ConfirmField(field);
-        event.Skip();
-    });
+    BindFocusLeave(*edit, [this, field] { ConfirmField(field); });
 
     // The arrows sit at the right end of the field, which gives up their width.
     const int arrowsWidth = DialogUnits(11, 14).cx;

@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 
 #include <functional>
+#include <memory>
 
 class wxCheckBox;
 class wxStaticText;
@@ -18,6 +19,8 @@ class CSkinDialog : public wxDialog
 public:
     static constexpr int kResultOK = 1;
     static constexpr int kResultCancel = 2;
+
+    ~CSkinDialog() override;
 
     /// Returns the value given to EndDialog.
     virtual int DoModal();
@@ -44,9 +47,13 @@ protected:
 
     /// The button that Enter presses while no push button has the focus.
     void SetDefaultButton(COwnerButton* button) { m_pDefaultButton = button; }
+    /// Runs the action whenever the control loses the keyboard, but not as the dialog goes: the toolkit takes the
+    /// focus away last, when the members that the action works on are gone.
+    void BindFocusLeave(wxWindow& control, std::function<void()> action);
 
 private:
     void OnKey(wxKeyEvent& event);
 
     COwnerButton* m_pDefaultButton = nullptr;
+    std::shared_ptr<bool> m_pGoing = std::make_shared<bool>(false);
 };
