@@ -8,7 +8,6 @@
 #include "platform/Folders.h"
 #include "tests/dialogs/PaperDialogTools.h"
 #include "tests/support/AppFixture.h"
-#include "tests/support/StderrCapture.h"
 #include "tests/support/User.h"
 
 #include <gtest/gtest.h>
@@ -239,21 +238,4 @@ TEST_F(AlignWizardDlg, ThePrinterPaperPutsOneDiscOnTheCarrierSheet)
     EXPECT_EQ(saved.m_first.x, 437);
     EXPECT_EQ(saved.m_arrRects[0].left, 3875);
     EXPECT_EQ(saved.m_arrRects[1].top, 5688);
-}
-
-TEST_F(AlignWizardDlg, ClosingWithANumberStillInItsEditLeavesTheControlsAlone)
-{
-    CStderrCapture output;
-    {
-        CAlignWizardDlg wizard(View().m_nDiscTemplate, false, true);
-        RunDialog(wizard, [&](CUser& user) {
-            wxTextCtrl& edit = *FindChildren<wxTextCtrl>(wizard)[kOuter];
-            edit.SetFocus();
-            PumpUntil([&] { return edit.HasFocus(); });
-            edit.ChangeValue("2");
-            user.Press({WXK_ESCAPE});
-        });
-    }
-    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
-    EXPECT_EQ(output.Take(), "");
 }

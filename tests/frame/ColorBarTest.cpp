@@ -307,16 +307,32 @@ TEST_F(ColorBar, ADragThatEndsOnItsStartColourStillGivesATextOfSeveralColoursOne
     const std::size_t steps = View().m_arrUndo.size();
     m_user.MouseMove(center + wxPoint(0, -60));
     m_user.MouseDown();
+    ASSERT_TRUE(PumpUntil([&] { return !text.m_arrColors[8] && dialog.GetColor() != picked; }));
     m_user.MouseMove(end);
+    ASSERT_TRUE(PumpUntil([&] { return dialog.GetColor() == picked; }));
     m_user.MouseUp();
-    ASSERT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() == steps + 1 && !text.m_arrColors[8]; }));
-    EXPECT_EQ(dialog.GetColor(), picked);
+    ASSERT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() == steps + 1; }));
     const std::vector<CColorSlot> one = text.m_arrColors;
 
     ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
     EXPECT_EQ(text.m_arrColors, several);
     ASSERT_TRUE(Frame().ExecuteCommand(ID_REDO));
     EXPECT_EQ(text.m_arrColors, one);
+}
+
+TEST_F(ColorBar, TheProgramClosesWithANumberStillTypedInTheColourWindow)
+{
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    Bar().OnCustom();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    ASSERT_TRUE(WaitUntilUsable(dialog));
+    wxTextCtrl& red = dialog.GetField(CCustomColorDlg::Red);
+    red.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return red.HasFocus(); }));
+    red.ChangeValue(red.GetValue() == "7" ? "8" : "7");
+    // The window goes with the main window while its field still has the keyboard.
+    Stop();
+    EXPECT_FALSE(GetApp().GetMainFrame());
 }
 
 TEST_F(ColorBar, InANarrowWindowEverySwatchAndTheCustomButtonStayInReach)
