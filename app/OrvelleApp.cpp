@@ -136,8 +136,10 @@ bool COrvelleApp::OnIdle()
 
 COrvelleDoc* COrvelleApp::OpenDocumentFile(const std::filesystem::path& path)
 {
-    return CatchAll(EError::OpenDocumentFile, nullptr, [&] {
+    return CatchAll(EError::OpenDocumentFile, nullptr, [&]() -> COrvelleDoc* {
         COrvelleDoc& document = GetMainFrame()->GetActiveDocument();
+        if (!document.SaveModified())
+            return nullptr;
         document.OpenDocumentByPath(path);
         return &document;
     });

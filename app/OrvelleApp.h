@@ -46,7 +46,8 @@ public:
     int ExitInstance();
     /// Hands typed text or a re-layout to the in-place editor. True when there may be more to do.
     bool OnIdle();
-    /// For the recent-file list and dropped files; it does not ask to save changes.
+    /// For the recent-file list and dropped files. First offers to save a changed label, as File > Open does; null when
+    /// the user cancels.
     COrvelleDoc* OpenDocumentFile(const std::filesystem::path& path);
 
     /// Both are null before the main window is made and after it is destroyed.

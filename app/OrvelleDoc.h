@@ -21,6 +21,8 @@ public:
     /// Empty for a label that has no file yet.
     const std::filesystem::path& GetPathName() const { return m_pathName; }
     bool IsModified() const { return m_bModified; }
+    /// Whether the label has a file of the user's: not none, nor a default template.
+    bool HasOwnPath() const;
     void SetModifiedFlag(bool modified) { m_bModified = modified; }
 
     /// Offers to save a changed label. False when the user cancels, or says yes and the label does not get saved.
@@ -55,7 +57,6 @@ private:
     void ShowNewLabel();
 
     void StartBlankLabel(CLabelKind kind);
-    bool HasOwnPath() const;
     void SetPathName(const std::filesystem::path& path, bool addToRecentFiles);
     void SetTitle(const std::string& title);
     std::optional<std::filesystem::path> ChooseDocument(bool save);

@@ -9,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "platform/CatchAll.h"
 #include "platform/FileDialogs.h"
+#include "platform/Folders.h"
 #include "platform/Image.h"
 #include "platform/Paper.h"
 #include "platform/PrintJob.h"
@@ -247,10 +248,11 @@ std::optional<CPrintRequest> COrvelleView::OnPreparePrinting()
             return std::nullopt;
         if (request.destination.toFile)
         {
+            // A label read from a default template lives in the program's folder, which is no place for the
+            // user's files.
             const COrvelleDoc& doc = m_frame.GetActiveDocument();
-            const std::filesystem::path folder = doc.GetPathName().empty()
-                                                     ? std::filesystem::path(wxGetHomeDir().utf8_string())
-                                                     : doc.GetPathName().parent_path();
+            const std::filesystem::path folder =
+                doc.HasOwnPath() ? doc.GetPathName().parent_path() : GetDocumentsFolder();
             const std::string title = doc.GetTitle().empty() ? "Label" : doc.GetTitle();
             const auto file = ChooseFile(this, {.save = true,
                                                 .folder = folder,

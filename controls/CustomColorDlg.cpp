@@ -184,10 +184,7 @@ void CCustomColorDlg::CreateNumberRow(EField field, const char* caption, const C
             event.Skip();
     });
     edit->Bind(wxEVT_TEXT_ENTER, [this, field](wxCommandEvent&) { ConfirmField(field); });
-    edit->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
-        ConfirmField(field);
-        event.Skip();
-    });
+    BindFocusLeave(*edit, [this, field] { ConfirmField(field); });
 
     // The arrows sit at the right end of the field, which gives up their width.
     const int arrowsWidth = DialogUnits(11, 14).cx;
@@ -323,7 +320,6 @@ void CCustomColorDlg::OnLButtonDown(CPoint point)
         View().BeginUndoStep();
         View().RecordUndoChange("prevOrder");
         View().RecordUndoChange("prevColor");
-        m_crDragStart = GetColor();
         if (!m_pColorArea->HasCapture())
             m_pColorArea->CaptureMouse();
         TrackPoint(point);
@@ -352,12 +348,10 @@ void CCustomColorDlg::EndDrag()
     if (m_drag == EDrag::None)
         return;
     m_drag = EDrag::None;
-    // A drag that ends on the colour it began with changed nothing, and closing the step drops it.
-    if (GetColor() != m_crDragStart)
-    {
-        View().RecordUndoChange("nextColor");
-        View().RecordUndoChange("nextOrder");
-    }
+    // Even a drag that ends on the colour it began with may have given a text of several colours one; closing the
+    // step drops it when the label is as it was.
+    View().RecordUndoChange("nextColor");
+    View().RecordUndoChange("nextOrder");
     View().EndUndoStep();
     m_frame.m_wndColorBar->ShowSelectionColor(nullptr);
 }

@@ -123,7 +123,6 @@ private:
         Bar,
     };
     EDrag m_drag = EDrag::None;
-    COLORREF m_crDragStart = kWhite;
 
     int m_nHue = 0;
     int m_nSaturation = 0;

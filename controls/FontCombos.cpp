@@ -205,6 +205,10 @@ void CFontNameCombo::OnMouseWheel(wxMouseEvent& event)
             event.Skip();
             return;
         }
+        // The wheel reaches whatever lies under the pointer: turned on the way past the bar, it must not edit the
+        // label. The box's edit counts as the box.
+        if (FindFocus() != this)
+            return;
         const int selected = GetSelection();
         const bool up = event.GetWheelRotation() >= 0;
         // The wheel walks the sorted list; it never climbs into the recent faces above it.

@@ -84,6 +84,20 @@ int CSkinDialog::DoModal()
     return ShowModal();
 }
 
+CSkinDialog::~CSkinDialog()
+{
+    *m_pGoing = true;
+}
+
+void CSkinDialog::BindFocusLeave(wxWindow& control, std::function<void()> action)
+{
+    control.Bind(wxEVT_KILL_FOCUS, [going = m_pGoing, action = std::move(action)](wxFocusEvent& event) {
+        if (!*going)
+            action();
+        event.Skip();
+    });
+}
+
 CTextureButton* CSkinDialog::AddButton(const wxString& caption, const CRect& rect, std::function<void()> onClick)
 {
     auto* button = new CTextureButton(this, caption, rect);
@@ -114,7 +128,7 @@ wxStaticText* CSkinDialog::AddLabel(const wxString& text, const CRect& rect, lon
 
 wxCheckBox* CSkinDialog::AddCheckBox(const wxString& text, const CRect& rect)
 {
-    auto* box = new wxCheckBox(this, wxID_ANY, text);
+    auto* box = new wxCheckBox(this, wxID_ANY, wxControl::EscapeMnemonics(text));
     Place(*box, rect);
     return box;
 }

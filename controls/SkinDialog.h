@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 
 #include <functional>
+#include <memory>
 
 class wxCheckBox;
 class wxStaticText;
@@ -19,6 +20,8 @@ class CSkinDialog : public wxDialog
 public:
     static constexpr int kResultOK = 1;
     static constexpr int kResultCancel = 2;
+
+    ~CSkinDialog() override;
 
     /// Returns the value given to EndDialog.
     virtual int DoModal();
@@ -48,6 +51,9 @@ protected:
     /// F1, and a click on the caption's help area where the desktop draws one, open the help at that context;
     /// failures are reported under the number.
     void SetHelpContext(int context, EError error);
+    /// Runs the action whenever the control loses the keyboard, but not as the dialog goes: the toolkit takes the
+    /// focus away last, when the members that the action works on are gone.
+    void BindFocusLeave(wxWindow& control, std::function<void()> action);
 
 private:
     void OnKey(wxKeyEvent& event);
@@ -56,4 +62,5 @@ private:
     COwnerButton* m_pDefaultButton = nullptr;
     int m_nHelpContext = 0;
     EError m_helpError{};
+    std::shared_ptr<bool> m_pGoing = std::make_shared<bool>(false);
 };

@@ -76,7 +76,7 @@ void CSkinGroupBox::OnPaint(wxPaintEvent&)
     wxPaintDC paint(this);
     CatchAll(EError::SkinGroupBoxPaint, [&] {
         paint.SetFont(GetFont());
-        const wxString caption = wxControl::RemoveMnemonics(GetLabel());
+        const wxString caption = GetLabel();
         const wxString framed = " " + caption + " ";
         CSize extent = FromWx(paint.GetTextExtent(framed));
         if (caption.empty())

@@ -25,14 +25,13 @@ void TileUnder(const wxWindow& control, wxDC& dc)
     TileUnder(control, tile);
 }
 
+// No static of the program has a mnemonic, and its texts name papers, files and albums that may hold an "&".
 void DrawStaticText(const wxWindow& control, wxDC& dc, bool centered, COLORREF color)
 {
-    wxString text;
-    const int accelerator = wxControl::FindAccelIndex(control.GetLabel(), &text);
     dc.SetFont(control.GetFont());
     dc.SetTextForeground(ToWx(color));
-    dc.DrawLabel(text, control.GetClientRect(), wxALIGN_TOP | (centered ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT),
-                 accelerator);
+    dc.DrawLabel(control.GetLabel(), control.GetClientRect(),
+                 wxALIGN_TOP | (centered ? wxALIGN_CENTER_HORIZONTAL : wxALIGN_LEFT));
 }
 
 CSkinStaticBase::CSkinStaticBase(wxWindow* parent, const wxString& text, const CRect& rect, long style)
@@ -51,14 +50,14 @@ CSkinStaticBase::CSkinStaticBase(wxWindow* parent, const wxString& text, const C
 void CSkinStaticBase::SetLabel(const wxString& text)
 {
     wxControl::SetLabel(text);
-    GrowToShowText(*this, wxControl::RemoveMnemonics(text), 0, HasFlag(wxALIGN_CENTER_HORIZONTAL));
+    GrowToShowText(*this, text, 0, HasFlag(wxALIGN_CENTER_HORIZONTAL));
     Refresh();
 }
 
 bool CSkinStaticBase::SetFont(const wxFont& font)
 {
     const bool changed = wxControl::SetFont(font);
-    GrowToShowText(*this, wxControl::RemoveMnemonics(GetLabel()), 0, HasFlag(wxALIGN_CENTER_HORIZONTAL));
+    GrowToShowText(*this, GetLabel(), 0, HasFlag(wxALIGN_CENTER_HORIZONTAL));
     return changed;
 }
 

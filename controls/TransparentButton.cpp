@@ -142,7 +142,7 @@ bool CTransparentButton::SetFont(const wxFont& font)
 void CTransparentButton::GrowToShowCaption()
 {
     // One pixel more on the right for the focus frame around the caption.
-    GrowToShowText(*this, wxControl::RemoveMnemonics(GetLabel()), kCaptionLeft + 1);
+    GrowToShowText(*this, GetLabel(), kCaptionLeft + 1);
 }
 
 void CTransparentButton::OnDraw(wxDC& dc)
@@ -180,14 +180,14 @@ void CTransparentButton::PaintBox(wxDC& paint) const
 
 void CTransparentButton::PaintCaption(wxDC& dc, int left) const
 {
-    wxString caption;
-    const int accelerator = wxControl::FindAccelIndex(GetLabel(), &caption);
+    // As on the statics, an "&" is shown, not taken for a mnemonic.
+    const wxString caption = GetLabel();
     dc.SetFont(GetFont());
     const CSize size = FromWx(dc.GetMultiLineTextExtent(caption));
     const CRect room = CRect::At({left, (GetClientSize().y - size.cy) / 2}, size);
     const auto write = [&](CPoint offset, COLORREF color) {
         dc.SetTextForeground(ToWx(color));
-        dc.DrawLabel(caption, ToWx(room.Moved(offset)), wxALIGN_LEFT | wxALIGN_TOP, accelerator);
+        dc.DrawLabel(caption, ToWx(room.Moved(offset)), wxALIGN_LEFT | wxALIGN_TOP);
     };
     if (!IsEnabled())
         write({1, 1}, kHighlightColor);

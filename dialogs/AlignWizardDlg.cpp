@@ -167,10 +167,7 @@ void CAlignWizardDlg::CreateTopRow()
     m_pName->SetFont(GetApp().m_fontUIScaled);
     m_pName->SetSize(ToWx(CRect{11, kRowTop, 214, kRowTop + 21}));
     m_nRowHeight = std::max(m_nRowHeight, m_pName->GetBestSize().y);
-    m_pName->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        CatchAll(EError::WizardLeaveName, [&] { CommitEdit(m_pName); });
-        event.Skip();
-    });
+    BindFocusLeave(*m_pName, [this] { CatchAll(EError::WizardLeaveName, [&] { CommitEdit(m_pName); }); });
     AddCaption("Units", {216, kLabelTop, 243, kLabelTop + kLabelHeight});
     m_pUnits = AddChoice({kInches, kMillimetres}, {215, kRowTop, 290, kRowTop + 21});
     AddCaption("Paper Size", {292, kLabelTop, 346, kLabelTop + kLabelHeight});
@@ -197,10 +194,7 @@ void CAlignWizardDlg::CreateValueFields()
         field.edit = new wxTextCtrl(this, wxID_ANY);
         field.edit->SetFont(GetApp().m_fontUIScaled);
         m_nEditHeight = std::max(m_nEditHeight, field.edit->GetBestSize().y);
-        field.edit->Bind(wxEVT_KILL_FOCUS, [this, &field](wxFocusEvent& event) {
-            CatchAll(field.leaveError, [&] { CommitEdit(field.edit); });
-            event.Skip();
-        });
+        BindFocusLeave(*field.edit, [this, &field] { CatchAll(field.leaveError, [&] { CommitEdit(field.edit); }); });
         field.upDown = new CUpDownButton(this, {0, 0, kUpDownWidth, 20}, [this, &field](int step) {
             CatchAll(field.stepError, [&] { OnStep(field, step); });
         });

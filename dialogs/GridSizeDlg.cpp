@@ -36,10 +36,7 @@ void CGridSizeDlg::AddField(Field& field, const char* label, const CRect& labelR
     field.shown = FormatLength(spacing, m_bMetric);
     field.edit = new wxTextCtrl(this, wxID_ANY, field.shown);
     Place(*field.edit, editRect);
-    field.edit->Bind(wxEVT_KILL_FOCUS, [this, &field, leaveError](wxFocusEvent& event) {
-        CatchAll(leaveError, [&] { CommitField(field); });
-        event.Skip();
-    });
+    BindFocusLeave(*field.edit, [this, &field, leaveError] { CatchAll(leaveError, [&] { CommitField(field); }); });
 }
 
 void CGridSizeDlg::CommitField(Field& field)

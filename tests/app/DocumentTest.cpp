@@ -229,13 +229,23 @@ TEST_F(Document, ARefusedFileLeavesTheOpenLabelAndSaysWhichFileAndWhy)
     for (const bool unsaved : {false, true})
         for (const auto& [bytes, reasons] : cases)
         {
+            Doc().SetModifiedFlag(false);
             GetApp().OpenDocumentFile(m_file);
             if (unsaved)
+            {
                 Edit();
+                m_dialogs.Answer(kNo);
+            }
             const std::size_t objects = View().m_arrObjects.size();
             OpenBytes(bytes);
 
-            const std::vector<std::string> messages = TakeMessages();
+            std::vector<std::string> messages = TakeMessages();
+            if (unsaved)
+            {
+                ASSERT_FALSE(messages.empty());
+                EXPECT_EQ(messages.front(), "Save changes to mix é.orv?");
+                messages.erase(messages.begin());
+            }
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_THAT(messages[0], HasSubstr(m_other.native()));
             for (const char* reason : reasons)
@@ -418,9 +428,11 @@ TEST_F(Document, AFileThatDoesNotOpenLeavesUnsavedChangesAlone)
                                        {GetProgramFolder(), "It is a folder."},
                                        {m_file, "It is not a Kestrow Orvelle label."}})
     {
+        m_dialogs.Answer(kNo);
         GetApp().OpenDocumentFile(path);
         EXPECT_THAT(TakeMessages(),
-                    ElementsAre(AllOf(StartsWith("Error opening file."), HasSubstr(path.native()), EndsWith(reason))));
+                    ElementsAre("Save changes to Untitled.orv?",
+                                AllOf(StartsWith("Error opening file."), HasSubstr(path.native()), EndsWith(reason))));
         EXPECT_TRUE(View().CanUndo() && Doc().IsModified());
     }
 }
@@ -530,14 +542,26 @@ TEST_F(Document, TheSaveQuestionLetsGoOnlyWhatWasSavedOrGivenUp)
     EXPECT_FALSE(Doc().IsModified());
 }
 
-TEST_F(Document, ARecentFileOpensWithoutTheSaveQuestion)
+TEST_F(Document, ARecentFileAsksToSaveChangesFirst)
 {
     Run(ID_FILE_SAVE, m_file);
-    Edit();
-    Run(ID_RECENT_FILE);
-    EXPECT_THAT(TakeMessages(), ElementsAre());
-    EXPECT_EQ(View().FindObject(Side::Disc1)->TextMargin(), 50);
-    EXPECT_FALSE(View().CanUndo());
+    const Bytes saved = *ReadWholeFile(m_file);
+    const int margin = View().FindObject(Side::Disc1)->TextMargin();
+    // The answer, and the margin shown afterwards: the edited one, or the one of the file as it was or as saved.
+    for (const auto& [answer, marginShown] : {std::pair{kCancel, margin + 50}, {kNo, margin}, {kYes, margin + 50}})
+    {
+        WriteFileAtomically(m_file, saved);
+        Doc().SetModifiedFlag(false);
+        GetApp().OpenDocumentFile(m_file);
+        Edit();
+        m_dialogs.Answer(answer);
+        Run(ID_RECENT_FILE);
+        EXPECT_THAT(TakeMessages(), ElementsAre("Save changes to mix é.orv?"));
+        EXPECT_EQ(View().FindObject(Side::Disc1)->TextMargin(), marginShown) << answer;
+        EXPECT_EQ(Doc().IsModified(), answer == kCancel);
+        EXPECT_EQ(View().CanUndo(), answer == kCancel);
+        EXPECT_EQ(ReadWholeFile(m_file) == saved, answer != kYes);
+    }
 }
 
 TEST_F(Document, ANewLabelNeverInheritsTheOldOnesFileOrAlbum)

@@ -2,6 +2,7 @@
 #include "canvas/PrintRequest.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Image.h"
 #include "platform/Paper.h"
 #include "platform/PrinterList.h"
@@ -556,6 +557,37 @@ TEST_F(ViewPrinting, FilePrintAsksForTheFileAndPrintsTheTickedLabels)
     std::filesystem::remove(file);
     EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(ViewPrinting, PrintToFileProposesTheLabelsNameInItsFolderOrInTheUsersDocuments)
+{
+    std::vector<CFileRequest> requests;
+    std::optional<std::filesystem::path> answer;
+    SetFileChooser([&](const CFileRequest& request) {
+        requests.push_back(request);
+        return std::exchange(answer, std::nullopt);
+    });
+    CDialogScript script;
+    // The first label is the default template's, whose file is in the program's folder.
+    ASSERT_EQ(Doc().GetPathName().parent_path(), GetProgramFolder());
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
+    std::filesystem::create_directory(m_folders / "sub");
+    answer = m_folders / "sub" / "My Label.orv";
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
+    SetFileChooser({});
+
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].folder, GetDocumentsFolder());
+    EXPECT_EQ(requests[0].defaultName, "Untitled.pdf");
+    EXPECT_EQ(requests[2].folder, m_folders / "sub");
+    EXPECT_EQ(requests[2].defaultName, "My Label.pdf");
+    for (const std::size_t print : {0u, 2u})
+    {
+        EXPECT_TRUE(requests[print].save);
+        EXPECT_EQ(requests[print].filter, "PDF Files (*.pdf)|*.pdf");
+    }
+    EXPECT_TRUE(script.m_arrMessages.empty());
 }
 } // namespace
 

@@ -15,6 +15,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <climits>
+
 namespace
 {
 constexpr CSize kTileSize{6, 4};
@@ -128,6 +130,61 @@ TEST_F(SkinControls, TheTileShowsThroughEveryControlWhereItDrawsNothing)
     for (const auto& [control, area] : cases)
         EXPECT_TRUE(Shows(*control, [&](const wxImage& shown) { return ShowsTile(*control, shown, area); }))
             << control->GetClassInfo()->GetClassName() << " " << testing::PrintToString(area);
+}
+
+TEST_F(SkinControls, AnAmpersandInACaptionIsShownAsItIs)
+{
+    const wxString with = "Front & Back Cover";
+    const wxString without = "Front Back Cover";
+    using Make = std::function<wxWindow*(const wxString&, const CRect&)>;
+    const std::vector<std::pair<const char*, Make>> kinds = {
+        {"static", [&](const wxString& text, const CRect& rect) { return new CSkinStatic(&m_panel, text, rect); }},
+        {"label", [&](const wxString& text, const CRect& rect) { return new CSkinLabel(&m_panel, text, rect); }},
+        {"plain static",
+         [&](const wxString& text, const CRect& rect) { return new CTransparentStatic(&m_panel, text, rect); }},
+        {"check box",
+         [&](const wxString& text, const CRect& rect) { return new CTransparentButton(&m_panel, text, rect); }},
+        {"group box", [&](const wxString& text, const CRect& rect) { return new CSkinGroupBox(&m_panel, text, rect); }},
+    };
+    std::vector<std::pair<wxWindow*, wxWindow*>> pairs;
+    for (int row = 0; row < std::ssize(kinds); ++row)
+        pairs.emplace_back(kinds[row].second(with, CRect::At({10, 10 + 70 * row}, {200, 30})),
+                           kinds[row].second(without, CRect::At({250, 10 + 70 * row}, {200, 30})));
+    // A focused check box frames its caption: the focus goes to one out of the way.
+    auto* focused = new CTransparentButton(&m_panel, "", CRect::At({470, 370}, {20, 20}));
+    Show();
+    focused->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return focused->HasFocus(); }));
+
+    // From the first column of black text to the last.
+    const auto inkWidth = [](const wxImage& shown) {
+        int first = INT_MAX;
+        int last = -1;
+        for (int y = 0; y < shown.GetHeight(); ++y)
+            for (int x = 0; x < shown.GetWidth(); ++x)
+                if (RedOf(ColorAt(shown, {x, y})) < kDarkText)
+                {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return last - first + 1;
+    };
+    for (int row = 0; row < std::ssize(kinds); ++row)
+    {
+        const auto [shown, plain] = pairs[row];
+        wxClientDC dc(shown);
+        dc.SetFont(shown->GetFont());
+        const int wider = dc.GetTextExtent(with).x - dc.GetTextExtent(without).x;
+        int plainWidth = 0;
+        ASSERT_TRUE(Shows(*plain, [&](const wxImage& image) { return (plainWidth = inkWidth(image)) > 0; }));
+        int width = 0;
+        EXPECT_TRUE(Shows(*shown,
+                          [&](const wxImage& image) {
+                              width = inkWidth(image);
+                              return std::abs(width - plainWidth - wider) <= 1;
+                          }))
+            << kinds[row].first << ": " << width - plainWidth << " pixels wider instead of " << wider;
+    }
 }
 
 TEST_F(SkinControls, ALabelIsGreyWhileDisabledAndBlackOnceEnabled)

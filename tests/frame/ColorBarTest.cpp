@@ -282,6 +282,59 @@ TEST_F(ColorBar, CancelGivesATextOfSeveralColoursAllOfThemBack)
     EXPECT_FALSE(text.m_arrColors[8]) << "Undo takes the Cancel back to the colour picked";
 }
 
+TEST_F(ColorBar, ADragThatEndsOnItsStartColourStillGivesATextOfSeveralColoursOneThatRedoPutsBack)
+{
+    CRichChild& text = AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600}, "Red and blue|");
+    text.m_arrColors.assign(text.m_strChars.size(), std::nullopt);
+    text.m_arrColors[0] = MakeColor(255, 0, 0);
+    View().SelectObjectByName(text.m_strName, true);
+    View().m_editor.SetSelection(2, 2);
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    Bar().OnCustom();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    const wxPoint center = dialog.ClientToScreen(ToWx(dialog.GetWheelCenter()));
+    const wxPoint end = center + wxPoint(50, -50);
+    const std::size_t first = View().m_arrUndo.size();
+    m_user.MouseMove(end);
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() == first + 1; }));
+    const COLORREF picked = dialog.GetColor();
+    ASSERT_EQ(text.m_arrColors[0], picked);
+
+    // The text gets a second colour behind the window's back, which still shows the one picked.
+    text.m_arrColors[8] = MakeColor(0, 0, 255);
+    const std::vector<CColorSlot> several = text.m_arrColors;
+    const std::size_t steps = View().m_arrUndo.size();
+    m_user.MouseMove(center + wxPoint(0, -60));
+    m_user.MouseDown();
+    ASSERT_TRUE(PumpUntil([&] { return !text.m_arrColors[8] && dialog.GetColor() != picked; }));
+    m_user.MouseMove(end);
+    ASSERT_TRUE(PumpUntil([&] { return dialog.GetColor() == picked; }));
+    m_user.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() == steps + 1; }));
+    const std::vector<CColorSlot> one = text.m_arrColors;
+
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ(text.m_arrColors, several);
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_REDO));
+    EXPECT_EQ(text.m_arrColors, one);
+}
+
+TEST_F(ColorBar, TheProgramClosesWithANumberStillTypedInTheColourWindow)
+{
+    CCustomColorDlg& dialog = Bar().GetColorDialog();
+    Bar().OnCustom();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    ASSERT_TRUE(WaitUntilUsable(dialog));
+    wxTextCtrl& red = dialog.GetField(CCustomColorDlg::Red);
+    red.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return red.HasFocus(); }));
+    red.ChangeValue(red.GetValue() == "7" ? "8" : "7");
+    // The window goes with the main window while its field still has the keyboard.
+    Stop();
+    EXPECT_FALSE(GetApp().GetMainFrame());
+}
+
 TEST_F(ColorBar, InANarrowWindowEverySwatchAndTheCustomButtonStayInReach)
 {
     CRichChild& cover = FrontCover();

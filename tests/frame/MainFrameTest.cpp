@@ -1,8 +1,20 @@
 #include "tests/frame/FrameFixture.h"
 
+#include "dialogs/AlignWizardDlg.h"
+#include "dialogs/ChangePaperDlg.h"
+#include "dialogs/GridSizeDlg.h"
+#include "dialogs/UnitsDlg.h"
+#include "gallery/ImageSearchDlg.h"
+#include "gallery/ImagesBar.h"
+#include "platform/FileDialogs.h"
 #include "platform/Screen.h"
 #include "platform/WxConversions.h"
+#include "tests/dialogs/PaperDialogTools.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/MessageAnswers.h"
+#include "tests/support/StderrCapture.h"
+
+#include <wx/choice.h>
 
 using testing::ElementsAre;
 
@@ -31,6 +43,7 @@ ECommandId RecentFile(int index)
 {
     return static_cast<ECommandId>(ID_RECENT_FILE + index);
 }
+
 } // namespace
 
 TEST_F(MainFrame, IsMadeHiddenWithTheViewAtItsFullSize)
@@ -96,6 +109,121 @@ TEST_F(MainFrame, OpensADroppedFileAfterTheDropButNotUnderADialog)
     dialog.ShowModal();
     m_dialogs.Register();
     EXPECT_EQ(Doc().GetPathName(), first);
+}
+
+TEST_F(MainFrame, ARecentFileOrADroppedFileFirstAsksAboutAChangedLabel)
+{
+    Start();
+    const std::filesystem::path firstLabel = Doc().GetPathName();
+    const std::string question = "Save changes to " + Doc().GetTitle() + "?";
+    const auto dropped = CopyOfOpenLabel("dropped.orv");
+    Doc().SetModifiedFlag(true);
+
+    m_dialogs.Answer(kAnswerCancel);
+    Drop(dropped);
+    EXPECT_TRUE(PumpUntil([&] { return m_dialogs.m_arrMessages.size() == 1; }));
+    m_dialogs.Answer(kAnswerCancel);
+    Choose(RecentFile(0));
+    EXPECT_EQ(Doc().GetPathName(), firstLabel);
+    EXPECT_TRUE(Doc().IsModified());
+
+    m_dialogs.Answer(kAnswerNo);
+    Drop(dropped);
+    EXPECT_TRUE(PumpUntil([&] { return Doc().GetPathName() == dropped; }));
+    EXPECT_FALSE(Doc().IsModified());
+
+    Doc().SetModifiedFlag(true);
+    m_dialogs.Answer(kAnswerNo);
+    Choose(RecentFile(1));
+    EXPECT_EQ(Doc().GetPathName(), firstLabel);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre(question, question, question, "Save changes to dropped.orv?"));
+}
+
+TEST_F(MainFrame, ALongRunOfDialogsEndsWithTheDefaultLabelAndNoToolkitWarning)
+{
+    Start();
+    const std::filesystem::path defaultLabel = Doc().GetPathName();
+    const std::filesystem::path saved = m_folders / "saved.orv";
+    SetFileChooser([&](const CFileRequest&) { return saved; });
+    m_dialogs.Unregister();
+    CStderrCapture output;
+    {
+        // The dialogs show on the screen, and each is worked once it is usable.
+        std::vector<std::string> worked;
+        CMessageAnswers answers;
+        const auto work = [&](wxDialog& dialog, const char* name, auto actions) {
+            wxTheApp->CallAfter([&dialog, name, actions, &worked] {
+                ASSERT_TRUE(WaitUntilUsable(dialog));
+                CUser user;
+                actions(user);
+                worked.emplace_back(name);
+            });
+            return static_cast<int>(wxID_NONE);
+        };
+        const auto clickOn = [](wxDialog& dialog, const char* caption) {
+            return [&dialog, caption](CUser& user) { user.ClickOn(*wxWindow::FindWindowByLabel(caption, &dialog)); };
+        };
+        answers.m_onOther = [&](wxDialog& dialog) {
+            if (auto* paper = dynamic_cast<CChangePaperDlg*>(&dialog))
+                return work(dialog, "Change Label Paper", [paper, &worked](CUser& user) {
+                    // The disc paper's wizard, whose Save refills the lists.
+                    user.ClickOn(*wxWindow::FindWindowByLabel("Edit Dimensions", paper));
+                    ASSERT_TRUE(PumpUntil([&] {
+                        return !worked.empty() && std::ranges::none_of(wxTopLevelWindows, [](wxWindow* window) {
+                            return dynamic_cast<CAlignWizardDlg*>(window) && window->IsShown();
+                        });
+                    }));
+                    user.ClickOn(*wxWindow::FindWindowByLabel("OK", paper));
+                });
+            if (dynamic_cast<CAlignWizardDlg*>(&dialog))
+                return work(dialog, "Save", clickOn(dialog, "Save"));
+            if (dynamic_cast<CUnitsDlg*>(&dialog))
+                return work(dialog, "Units", [&dialog](CUser& user) {
+                    auto& units = *FindChildren<wxChoice>(dialog).at(0);
+                    ChooseItem(units, wxEVT_CHOICE, 1 - units.GetSelection());
+                    user.ClickOn(*wxWindow::FindWindowByLabel("OK", &dialog));
+                });
+            if (dynamic_cast<CGridSizeDlg*>(&dialog))
+                return work(dialog, "Grid Size", clickOn(dialog, "OK"));
+            ADD_FAILURE() << "an unexpected dialog";
+            return static_cast<int>(CSkinDialog::kResultCancel);
+        };
+
+        Choose(ID_CHANGE_LABEL_PAPER);
+        Choose(ID_UNITS);
+        Choose(ID_GRID_SIZE);
+        Choose(ID_FILE_SAVE_AS);
+        ASSERT_EQ(Doc().GetPathName(), saved);
+
+        CImagesBar& images = *Frame().m_wndImagesBar;
+        images.OnImageSearch();
+        ASSERT_TRUE(PumpUntil([&] { return images.GetSearchDialog() && images.GetSearchDialog()->IsShownOnScreen(); }));
+        ASSERT_TRUE(WaitUntilUsable(*images.GetSearchDialog()));
+        // While a search of the default folder runs, the button stops it instead.
+        bool clicked = false;
+        ASSERT_TRUE(PumpUntil([&] {
+            CImageSearchDlg* chooser = images.GetSearchDialog();
+            if (chooser && !clicked && chooser->GetCloseButton().GetLabel() == "Close")
+            {
+                m_user.ClickOn(chooser->GetCloseButton());
+                clicked = true;
+            }
+            return !chooser;
+        }));
+
+        const auto& recent = GetApp().m_recentFiles.GetPaths();
+        const auto found = std::ranges::find(recent, defaultLabel);
+        ASSERT_NE(found, recent.end());
+        Choose(RecentFile(static_cast<int>(found - recent.begin())));
+        EXPECT_EQ(Doc().GetTitle(), "Untitled.orv");
+        PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_THAT(worked, ElementsAre("Save", "Change Label Paper", "Units", "Grid Size"));
+        EXPECT_THAT(answers.m_arrMessages, ElementsAre());
+    }
+    SetFileChooser({});
+    m_dialogs.Register();
+    EXPECT_EQ(output.Finish(), "");
 }
 
 TEST_F(MainFrame, AsksAboutAChangedLabelBeforeItCloses)

@@ -9,6 +9,8 @@
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/SampleLabel.h"
 
+#include <wx/textctrl.h>
+
 namespace
 {
 class PropertiesBar : public CFrameFixture
@@ -234,6 +236,42 @@ TEST_F(PropertiesBar, TheFourFacesChosenLastStayOnTopNewestFirst)
     box.ApplyFace();
     EXPECT_EQ(box.GetRecentFaces().front(), "Zulu Sans");
     EXPECT_EQ(box.GetSelection(), 0);
+}
+
+TEST_F(PropertiesBar, TheWheelChangesTheFaceOnlyWhileTheNameBoxHasTheKeyboard)
+{
+    CRichChild& text = Select(AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600}, "Words|"));
+    text.m_arrFonts.front()->face = "Bravo";
+    CFontNameCombo& box = *Bar().m_pFontName;
+    box.FillFontList({"Alpha", "Bravo", "Charlie", "Delta"});
+    Bar().ShowControlsFor(&text);
+    ASSERT_TRUE(PumpUntil([&] { return box.IsShownOnScreen() && box.GetValue() == "Bravo"; }));
+    const std::size_t steps = View().m_arrUndo.size();
+    View().SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return View().HasFocus(); }));
+
+    // Over the edit, then over the arrow.
+    const wxRect area = box.GetScreenRect();
+    const wxPoint edit = area.GetTopLeft() + area.GetSize() / 2;
+    for (const wxPoint point : {edit, wxPoint(area.GetRight() - 4, edit.y)})
+    {
+        m_user.MouseMove(point);
+        m_user.TurnWheel(1);
+        m_user.TurnWheel(-1);
+        m_user.TurnWheel(1);
+    }
+    // The click comes after those notches, so once the box has the keyboard they have all arrived.
+    m_user.MouseMove(edit);
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &box; }));
+    EXPECT_EQ(View().m_arrUndo.size(), steps);
+    EXPECT_EQ(text.m_arrFonts.front()->face, "Bravo");
+
+    m_user.TurnWheel(1);
+    ASSERT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() > steps; }));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
+    EXPECT_EQ(text.m_arrFonts.front()->face, "Charlie");
 }
 
 TEST_F(PropertiesBar, TheSizeBoxTakesDigitsAndTheKeysThatEditThem)

@@ -30,11 +30,6 @@ inline std::vector<std::string> FindCutTexts(const wxWindow& top)
                           std::to_string(needed.y) + ", has " + std::to_string(room.x) + " x " +
                           std::to_string(room.y) + ")");
     };
-    const auto shownText = [](const wxString& label) {
-        wxString text;
-        wxControl::FindAccelIndex(label, &text);
-        return text;
-    };
 
     std::vector<const wxWindow*> pending = {&top};
     while (!pending.empty())
@@ -48,7 +43,7 @@ inline std::vector<std::string> FindCutTexts(const wxWindow& top)
             continue;
 
         if (dynamic_cast<const CSkinStaticBase*>(&window))
-            check(window, shownText(window.GetLabel()), window.GetClientSize(), window.GetFont());
+            check(window, window.GetLabel(), window.GetClientSize(), window.GetFont());
         else if (dynamic_cast<const wxStaticText*>(&window))
         {
             // The toolkit lays out its own labels, and says how much room it needs for one.
@@ -59,12 +54,12 @@ inline std::vector<std::string> FindCutTexts(const wxWindow& top)
                               std::to_string(window.GetSize().y) + ")");
         }
         else if (dynamic_cast<const CTransparentButton*>(&window))
-            check(window, shownText(window.GetLabel()),
+            check(window, window.GetLabel(),
                   window.GetClientSize() - wxSize(CTransparentButton::kCaptionLeft, 0), window.GetFont());
         else if (const auto* group = dynamic_cast<const CSkinGroupBox*>(&window))
         {
             // The caption sits in a gap of the top edge, a blank each side, and must leave the corners whole.
-            const wxString caption = " " + wxControl::RemoveMnemonics(window.GetLabel()) + " ";
+            const wxString caption = " " + window.GetLabel() + " ";
             wxClientDC dc(const_cast<wxWindow*>(&window));
             dc.SetFont(window.GetFont());
             const wxSize extent = dc.GetTextExtent(caption);
