@@ -105,17 +105,20 @@ TEST(Thumbnail, ThePictureOfMorePixelsThanTheGalleryDecodesIsRefusedByTheDecoder
 {
     // Decoded whole, these 48 million pixels of a 6 MB file took the decoder more than 300 MB.
     constexpr long kMostKilobytes = 100'000;
-    if (GetLargestDecoderKilobytes() > kMostKilobytes)
-        GTEST_SKIP() << "an earlier decoder of this process took more";
     constexpr CSize kHuge{8000, 6000};
+    const Bytes huge = MakeOneBitBmp(kHuge);
     ASSERT_GT(std::int64_t{kHuge.cx} * kHuge.cy, kMaxThumbnailSourcePixels);
-    ASSERT_LE(std::int64_t{kHuge.cx} * kHuge.cy, GetPixelLimit(MakeOneBitBmp(kHuge).size(), kImageBmp));
+    ASSERT_LE(std::int64_t{kHuge.cx} * kHuge.cy, GetPixelLimit(huge.size(), kImageBmp));
 
-    EXPECT_FALSE(MakeThumbnail(MakeOneBitBmp(kHuge), kImageBmp, kSizer));
-    EXPECT_LT(GetLargestDecoderKilobytes(), kMostKilobytes);
+    // A decoder starts as a copy of this process, whose pages count as its own until it runs: what a small picture
+    // of the same kind takes is the base.
     const std::optional<CThumbnail> small = MakeThumbnail(MakeOneBitBmp({800, 600}), kImageBmp, kSizer);
     ASSERT_TRUE(small);
     EXPECT_EQ(small->pixels->GetRow(40)[50], MakePixel(kWhite));
+    const long base = GetLargestDecoderKilobytes();
+
+    EXPECT_FALSE(MakeThumbnail(huge, kImageBmp, kSizer));
+    EXPECT_LT(GetLargestDecoderKilobytes(), base + kMostKilobytes);
 }
 
 TEST(Thumbnail, TheDecoderProgramAnswersEvenForWhatItCannotRead)
