@@ -128,6 +128,9 @@ public:
     bool IsSelectionTimerRunning() const { return m_bSelectionTimer; }
     /// Has one object's part of the window (null: all of it) painted again, after rendering the page anew if asked.
     void RedrawObject(const CRichChild* object, bool rerender);
+    /// Has the window painted again where the object, with its border and handles, shows when at that place (page
+    /// pixels), without rendering.
+    void RedrawSelectionArea(const CRichChild& object, const CRect& place);
 
     // Rendering into the canvases (ViewRendering.cpp)
 

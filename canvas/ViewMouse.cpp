@@ -398,11 +398,17 @@ void COrvelleView::EndDrag(bool commit)
         ReleaseMouse();
     if (m_strDragMode.empty() || m_strDragMode == kSelect)
         return;
+    const CRichChild* current = GetCurrentObject();
+    const CRect before = current ? GetObjectRect(*current) : CRect();
     if (commit)
         CommitDrag();
     SetTracker({});
     StartSelectionTimer();
-    RedrawObject(nullptr, false);
+    // Since the press painted the window whole, only where the object was and is now has anything changed.
+    if (!current || current != GetCurrentObject() || !m_rgnFlash.IsEmpty())
+        return RedrawObject(nullptr, false);
+    RedrawSelectionArea(*current, before);
+    RedrawSelectionArea(*current, GetObjectRect(*current));
 }
 
 void COrvelleView::CommitDrag()
