@@ -170,6 +170,8 @@ private:
     void RecordCursor(std::string_view key);
     void RecordOrder(bool before);
     bool HasChangedLabel(const CUndoStep& step) const;
+    /// Once a step is closed, the arrays that both of its sides hold shrink to the spans that the step changed.
+    void KeepDifferences(CUndoStep& step) const;
     void ClearUndoHistory();
     void RebuildOrder(CUndoState& target, CUndoState& opposite);
     void ApplySnapshot(const CUndoSnapshot& snapshot, UndoOutcome& outcome);

@@ -18,6 +18,22 @@ void Keep(std::optional<T>& slot, const T& value, bool before)
         slot = value;
 }
 
+template <typename Array>
+void Keep(std::optional<CKeptArray<Array>>& slot, const Array& value, bool before)
+{
+    if (!before || !slot)
+        slot.emplace(value);
+}
+
+/// Where both sides hold an array whole, and the object still has the array that the step ended with, the two sides
+/// keep only where they differ.
+template <typename Array>
+void KeepDifference(std::optional<CKeptArray<Array>>& before, std::optional<CKeptArray<Array>>& after, const Array& now)
+{
+    if (before && after && before->GetWhole() && after->GetWhole() && *after->GetWhole() == now)
+        CKeptArray<Array>::KeepDifference(*before, *after);
+}
+
 /// Replaces all that a snapshot holds of the object itself.
 void ReplaceWithWhole(CUndoSnapshot& snapshot, const CRichChild& object)
 {
@@ -104,6 +120,7 @@ void CLabelModel::EndUndoStep()
         if (!HasChangedLabel(*step))
             return;
 
+        KeepDifferences(*step);
         OnLabelModified();
         TruncateUndo(m_nUndoIndex + 1, true);
         if (m_arrUndo.size() >= kMaxUndoSteps)
@@ -184,7 +201,22 @@ bool CLabelModel::HasChangedLabel(const CUndoStep& step) const
                before.discPosition.value_or(m_printOptions.discPosition) != m_printOptions.discPosition;
     };
     return std::ranges::any_of(step.m_before.snapshots, differs) ||
-           std::ranges::any_of(step.m_after.snapshots, [](const auto& after) { return after.whole.has_value(); });
+           std::ranges::any_of(step.m_after.snapshots, [](const auto& after) { return after.whole != nullptr; });
+}
+
+void CLabelModel::KeepDifferences(CUndoStep& step) const
+{
+    for (CUndoSnapshot& before : step.m_before.snapshots)
+    {
+        CUndoSnapshot* after = step.m_after.Find(before.name);
+        const CRichChild* object = FindObject(before.name);
+        if (!after || !object || before.whole || after->whole)
+            continue;
+        KeepDifference(before.chars, after->chars, object->m_strChars);
+        KeepDifference(before.fonts, after->fonts, object->m_arrFonts);
+        KeepDifference(before.colors, after->colors, object->m_arrColors);
+        KeepDifference(before.underline, after->underline, object->m_arrUnderline);
+    }
 }
 
 void CLabelModel::ClearUndoHistory()

@@ -1,13 +1,22 @@
 #include "app/UndoStep.h"
 
+namespace
+{
+template <typename Array>
+bool IsKept(const std::optional<CKeptArray<Array>>& kept, const Array& array)
+{
+    return !kept || (kept->GetWhole() && *kept->GetWhole() == array);
+}
+} // namespace
+
 bool CUndoSnapshot::Matches(const CRichChild& object) const
 {
     const auto propertyMatches = [&](const auto& entry) {
         return object.GetRecordedProperty(entry.first) == entry.second;
     };
-    return !whole && std::ranges::all_of(properties, propertyMatches) && (!chars || *chars == object.m_strChars) &&
-           (!fonts || *fonts == object.m_arrFonts) && (!colors || *colors == object.m_arrColors) &&
-           (!underline || *underline == object.m_arrUnderline);
+    return !whole && std::ranges::all_of(properties, propertyMatches) && IsKept(chars, object.m_strChars) &&
+           IsKept(fonts, object.m_arrFonts) && IsKept(colors, object.m_arrColors) &&
+           IsKept(underline, object.m_arrUnderline);
 }
 
 void CUndoSnapshot::ApplyTo(CRichChild& object) const
@@ -18,15 +27,15 @@ void CUndoSnapshot::ApplyTo(CRichChild& object) const
         object.RestoreProperty(key, value);
 
     if (chars)
-        object.m_strChars = *chars;
+        chars->ApplyTo(object.m_strChars);
     const std::size_t length = object.m_strChars.size();
-    if (underline && underline->size() == length)
-        object.m_arrUnderline = *underline;
-    if (fonts && fonts->size() == length)
-        object.m_arrFonts = *fonts;
+    if (underline && underline->GetLength() == length)
+        underline->ApplyTo(object.m_arrUnderline);
+    if (fonts && fonts->GetLength() == length)
+        fonts->ApplyTo(object.m_arrFonts);
     if (colors)
     {
-        object.m_arrColors = *colors;
+        colors->ApplyTo(object.m_arrColors);
         if (object.HasText())
             object.m_arrColors.resize(length);
     }

@@ -128,12 +128,23 @@ public:
     bool IsSelectionTimerRunning() const { return m_bSelectionTimer; }
     /// Has one object's part of the window (null: all of it) painted again, after rendering the page anew if asked.
     void RedrawObject(const CRichChild* object, bool rerender);
+    /// Has the window painted again where the object, with its border and handles, shows when at that place (page
+    /// pixels), without rendering.
+    void RedrawSelectionArea(const CRichChild& object, const CRect& place);
 
     // Rendering into the canvases (ViewRendering.cpp)
 
     /// Goes to a side (empty: stays), takes its page size, renders and redraws.
     void RefreshLayout(const std::string& side = {});
     void RenderSections(ERenderMode mode);
+    /// A part of a section's canvas, in page pixels.
+    struct CRenderArea
+    {
+        const CRichChild* section;
+        CRect rect;
+    };
+    /// Renders again only those parts of the canvases, or the whole page when one of them is not on it.
+    void RenderAreas(const std::vector<CRenderArea>& areas);
     /// Null for a name that is no section's.
     CCanvas* GetSectionCanvas(std::string_view section) const;
     /// The same, but null also for the second disc of a label that has only one.
@@ -355,6 +366,9 @@ private:
     bool HasAllSections() const;
     void UpdatePageRects();
     void ClearCanvases(COLORREF color, int extra);
+    void RenderArea(const CRichChild& section, const CRect& rect);
+    /// Only the dots inside an area of the canvas.
+    void DrawGridDots(const CRichChild& cover, const CRect& area);
     void DrawSectionOutlines();
     void DrawCoverOutline(const CRichChild& cover);
     void DrawDiscOutline(const CRichChild& disc);

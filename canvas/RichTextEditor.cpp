@@ -378,23 +378,23 @@ void CRichTextEditor::Relayout(bool wholeGroup, bool updateScreen)
             return;
         {
             const CScopedValue noWaitCursor(m_view.m_bWaitCursorRender, false);
+            std::vector<CRichChild*> changed{current};
             if (wholeGroup && current->LinkText())
+                changed = GetEditedObjects();
+            for (CRichChild* object : changed)
+                InvalidateTextLayout(*object);
+            if (updateScreen)
             {
-                for (CRichChild* object : GetEditedObjects())
-                    InvalidateTextLayout(*object);
-                if (updateScreen)
-                {
-                    m_view.RedrawObject(current, true);
-                    for (const CRichChild* object : GetEditedObjects())
-                        if (object != current && object->m_strPage == m_view.m_strCurrentPage)
-                            m_view.RedrawObject(object, false);
-                }
-            }
-            else
-            {
-                InvalidateTextLayout(*current);
-                if (updateScreen)
-                    m_view.RedrawObject(current, true);
+                // A text changes nothing outside its own rectangle, nor does it take its copies out of theirs.
+                std::erase_if(changed, [&](const CRichChild* object) {
+                    return object != current && object->m_strPage != m_view.m_strCurrentPage;
+                });
+                std::vector<COrvelleView::CRenderArea> areas;
+                for (const CRichChild* object : changed)
+                    areas.push_back({m_view.FindObject(object->m_strSection), m_view.GetObjectRect(*object)});
+                m_view.RenderAreas(areas);
+                for (const CRichChild* object : changed)
+                    m_view.RedrawObject(object, false);
             }
             UpdateFormatControls();
         }

@@ -413,11 +413,17 @@ void COrvelleView::EndDrag(bool commit)
         ReleaseMouse();
     if (m_strDragMode.empty() || m_strDragMode == kSelect)
         return;
+    const CRichChild* current = GetCurrentObject();
+    const CRect before = current ? GetObjectRect(*current) : CRect();
     if (commit)
         CommitDrag();
     SetTracker({});
     StartSelectionTimer();
-    RedrawObject(nullptr, false);
+    // Since the press painted the window whole, only where the object was and is now has anything changed.
+    if (!current || current != GetCurrentObject() || !m_rgnFlash.IsEmpty())
+        return RedrawObject(nullptr, false);
+    RedrawSelectionArea(*current, before);
+    RedrawSelectionArea(*current, GetObjectRect(*current));
 }
 
 void COrvelleView::CommitDrag()
@@ -462,45 +468,12 @@ void COrvelleView::CommitDrag()
     EndUndoStep();
 }
 
-// Every object draws into its own section's canvas and within its own rectangle, so only the objects of the section
-// that meet the two rectangles are drawn again, clipped to them. The grid's dots are inverted without regard to any
-// clip: with the grid shown the whole page is rendered.
 void COrvelleView::RenderMovedObject(const CRichChild& object, const CRect& before)
 {
-    const CRichChild* section = FindObject(object.m_strSection);
-    CCanvas* canvas = section ? GetContentCanvas(section->m_strName) : nullptr;
-    if (!canvas || m_bShowGrid || !m_bCanvasesReady || !HasAllSections() || section->m_strPage != m_strCurrentPage)
-    {
-        RenderSections(RS_CLEAR_SCREEN);
-        return RenderSections(RS_DRAW_SCREEN);
-    }
-
-    const CPoint corner = GetObjectRect(*section).TopLeft();
     const CRect after = GetObjectRect(object);
     const CRect united{std::min(before.left, after.left), std::min(before.top, after.top),
                        std::max(before.right, after.right), std::max(before.bottom, after.bottom)};
-    const CRect area = united.Inflated(2).Moved(-corner);
-    // Fills reach out by their bleed, and a text's guide lies a pixel outside it.
-    const auto meets = [&](const CRichChild& each) {
-        return each.m_strSection == section->m_strName && each.m_strPage == m_strCurrentPage &&
-               (each.HasFill() || !GetObjectRect(each).Inflated(1).Moved(-corner).Intersected(area).IsEmpty());
-    };
-
-    const CDC::CSavedState saved(*canvas);
-    canvas->IntersectClip(area);
-    m_editor.OnRender(RS_CLEAR_SCREEN);
-    canvas->FillRect(area, kWhite);
-    for (const auto& each : m_arrObjects)
-        if (meets(*each))
-            DrawCoverObject(*each, nullptr, {}, RS_DRAW_SCREEN);
-    if (section->IsDisc())
-        DrawDiscOutline(*section);
-    else
-        DrawCoverOutline(*section);
-    for (const auto& each : m_arrObjects)
-        if (meets(*each))
-            RenderTextObject(*each, nullptr, {}, RS_DRAW_SCREEN);
-    m_editor.OnRender(RS_DRAW_SCREEN);
+    RenderAreas({{FindObject(object.m_strSection), united}});
 }
 
 void COrvelleView::SetTracker(const CRect& tracker)

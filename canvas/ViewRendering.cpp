@@ -132,6 +132,57 @@ void COrvelleView::RenderSections(ERenderMode mode)
     });
 }
 
+// Every object draws into its own section's canvas and within its own rectangle, so only the objects of the section
+// that meet an area are drawn again, clipped to it, in the order of a whole render.
+void COrvelleView::RenderAreas(const std::vector<CRenderArea>& areas)
+{
+    const auto renderable = [this](const CRenderArea& area) {
+        return area.section && GetContentCanvas(area.section->m_strName) && area.section->m_strPage == m_strCurrentPage;
+    };
+    if (!m_bCanvasesReady || !HasAllSections() || !std::ranges::all_of(areas, renderable))
+    {
+        RenderSections(RS_CLEAR_SCREEN);
+        return RenderSections(RS_DRAW_SCREEN);
+    }
+
+    m_editor.OnRender(RS_CLEAR_SCREEN);
+    for (const CRenderArea& area : areas)
+        RenderArea(*area.section, area.rect);
+    m_editor.OnRender(RS_DRAW_SCREEN);
+}
+
+void COrvelleView::RenderArea(const CRichChild& section, const CRect& rect)
+{
+    CCanvas& canvas = *GetContentCanvas(section.m_strName);
+    const CPoint corner = GetObjectRect(section).TopLeft();
+    // A text's guide lies a pixel outside it.
+    const CRect area = rect.Inflated(2).Moved(-corner);
+    // Fills reach out by their bleed.
+    const auto meets = [&](const CRichChild& each) {
+        return each.m_strSection == section.m_strName && each.m_strPage == m_strCurrentPage &&
+               (each.HasFill() || !GetObjectRect(each).Inflated(1).Moved(-corner).Intersected(area).IsEmpty());
+    };
+
+    const CDC::CSavedState saved(canvas);
+    canvas.IntersectClip(area);
+    canvas.FillRect(area, kWhite);
+    for (const auto& each : m_arrObjects)
+        if (meets(*each))
+            DrawCoverObject(*each, nullptr, {}, RS_DRAW_SCREEN);
+    if (section.IsDisc())
+        DrawDiscOutline(section);
+    else
+        DrawCoverOutline(section);
+    for (const auto& each : m_arrObjects)
+        if (meets(*each))
+            RenderTextObject(*each, nullptr, {}, RS_DRAW_SCREEN);
+    if (m_bShowGrid)
+        for (const auto& each : m_arrObjects)
+            if (each->m_strType == Kind::Cover && each->m_strPage == m_strCurrentPage &&
+                each->m_strSection == section.m_strName)
+                DrawGridDots(*each, area);
+}
+
 void COrvelleView::ClearCanvases(COLORREF color, int extra)
 {
     for (const char* name : kSections)
@@ -220,6 +271,13 @@ void COrvelleView::DrawDiscRing(const CRichChild& disc, CDC& dc, bool marginRing
 
 void COrvelleView::DrawGridDots(const CRichChild& cover)
 {
+    if (const CCanvas* canvas = GetContentCanvas(cover.m_strSection))
+        DrawGridDots(cover, canvas->GetBounds());
+}
+
+// The dots are inverted one by one, without regard to the canvas's clip: only those inside the area are.
+void COrvelleView::DrawGridDots(const CRichChild& cover, const CRect& area)
+{
     CatchAll(EError::DrawGridDots, [&] {
         CCanvas* canvas = GetContentCanvas(cover.m_strSection);
         const CRect pixels = GetObjectRect(cover);
@@ -228,12 +286,14 @@ void COrvelleView::DrawGridDots(const CRichChild& cover)
 
         const CRect bounds = cover.GetBoundingRect();
         const auto toCanvas = [&](CPoint point) { return LabelSizeToPixels(point, true, false) - pixels.TopLeft(); };
-        canvas->InvertPixels(FindGridPixels(bounds.left, bounds.right, m_nGridX,
-                                            [&](int x) {
-                                                return toCanvas({x, 0}).x;
-                                            }),
-                             FindGridPixels(bounds.top, bounds.bottom, m_nGridY, [&](int y) {
-                                 return toCanvas({0, y}).y;
-                             }));
+        std::vector<int> columns = FindGridPixels(bounds.left, bounds.right, m_nGridX, [&](int x) {
+            return toCanvas({x, 0}).x;
+        });
+        std::vector<int> rows = FindGridPixels(bounds.top, bounds.bottom, m_nGridY, [&](int y) {
+            return toCanvas({0, y}).y;
+        });
+        std::erase_if(columns, [&](int x) { return x < area.left || x >= area.right; });
+        std::erase_if(rows, [&](int y) { return y < area.top || y >= area.bottom; });
+        canvas->InvertPixels(columns, rows);
     });
 }

@@ -311,6 +311,17 @@ void COrvelleView::PaintDashedFrame(CDC& dc, const CRect& rect) const
     dc.BitBlt({rect.right, rect.top, rect.right + 1, rect.bottom}, *m_pStripVertDash, {0, kAntsPhases - phase});
 }
 
+void COrvelleView::RedrawSelectionArea(const CRichChild& object, const CRect& place)
+{
+    CatchAll(EError::RedrawObject, [&] {
+        // The handles stand a pixel off the object's rectangle and reach out by their size.
+        const CRect area = place.Inflated(kHandleSize + 2).Moved(GetPageCorner());
+        RefreshRect(ToWx(area), false);
+        if (object.IsOnDiscPage() && IsDiscDuplicated() && HasAllSections())
+            RefreshRect(ToWx(area.Moved(GetSecondDiscOffset())), false);
+    });
+}
+
 void COrvelleView::RedrawObject(const CRichChild* object, bool rerender)
 {
     CatchAll(EError::RedrawObject, [&] {

@@ -143,9 +143,13 @@ void CFontNameCombo::ApplyFace()
 void CFontNameCombo::ShowFace(const std::string& face)
 {
     const int found = face.empty() ? wxNOT_FOUND : FindListedFace(AnsiToWx(face));
+    // The box is painted again only when it shows another face.
     if (found != wxNOT_FOUND)
-        SetSelection(found);
-    else
+    {
+        if (GetSelection() != found || GetValue() != GetString(static_cast<unsigned>(found)))
+            SetSelection(found);
+    }
+    else if (GetValue() != AnsiToWx(face))
         SetValue(AnsiToWx(face));
 }
 

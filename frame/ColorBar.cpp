@@ -14,6 +14,7 @@
 #include "platform/WxConversions.h"
 #include "res/CommandIds.h"
 
+#include <tuple>
 #include <wx/dcclient.h>
 
 namespace
@@ -279,6 +280,11 @@ void CColorBar::ShowSelectionColor(const CRichChild* object)
             object = view.GetCurrentObject();
         if (!object)
             return;
+        const auto shown = [this] {
+            return std::tuple(m_rcIndicator, m_bNoMatchFrame,
+                              m_pColorDialog ? m_pColorDialog->GetColor() : m_crSelection);
+        };
+        const auto before = shown();
         m_rcIndicator = {};
         m_bNoMatchFrame = false;
 
@@ -317,7 +323,9 @@ void CColorBar::ShowSelectionColor(const CRichChild* object)
                 m_bNoMatchFrame = true;
             }
         }
-        Refresh(false);
+        // Shown at every key typed: the bar is painted again only when its indicator changes.
+        if (shown() != before)
+            Refresh(false);
     });
 }
 

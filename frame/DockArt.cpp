@@ -46,9 +46,18 @@ CDockArt::CDockArt()
     SetFont(wxAUI_DOCKART_CAPTION_FONT, GetApp().m_fontUIScaled.Bold());
 }
 
+// The manager paints every part of the frame whenever a part of the view is painted: a part outside what is being
+// painted is left out, where it would change nothing.
+bool CDockArt::IsPainted(const CDC& target, const wxRect& rect)
+{
+    return !target.GetClipBox().Intersected(FromWx(rect)).IsEmpty();
+}
+
 void CDockArt::DrawSash(wxDC& dc, wxWindow* window, int orientation, const wxRect& rect)
 {
     CDC target(dc);
+    if (!IsPainted(target, rect))
+        return;
     const CRect edge = FromWx(rect);
     TileBitmap(target, edge);
     auto* frame = dynamic_cast<CMainFrame*>(window);
@@ -65,12 +74,16 @@ void CDockArt::DrawSash(wxDC& dc, wxWindow* window, int orientation, const wxRec
 void CDockArt::DrawGripper(wxDC& dc, wxWindow*, const wxRect& rect, wxAuiPaneInfo&)
 {
     CDC target(dc);
+    if (!IsPainted(target, rect))
+        return;
     DrawBarGripper(target, FromWx(rect));
 }
 
 void CDockArt::DrawBorder(wxDC& dc, wxWindow*, const wxRect& rect, wxAuiPaneInfo& pane)
 {
     CDC target(dc);
+    if (!IsPainted(target, rect))
+        return;
     if (pane.IsToolbar())
         DrawBevel(target, FromWx(rect), kBarHighlight, kBarShadow);
     else
@@ -81,6 +94,8 @@ void CDockArt::DrawCaption(wxDC& dc, wxWindow*, const wxString& text, const wxRe
 {
     {
         CDC target(dc);
+        if (!IsPainted(target, rect))
+            return;
         DrawCaptionGradient(target, FromWx(rect));
     }
     const wxDCClipper clip(dc, rect);

@@ -35,4 +35,7 @@ public:
                      wxAuiPaneInfo& pane) override;
     /// The close area still hides the bar on a click, but shows nothing.
     void DrawPaneButton(wxDC&, wxWindow*, int, int, const wxRect&, wxAuiPaneInfo&) override {}
+
+private:
+    static bool IsPainted(const CDC& target, const wxRect& rect);
 };

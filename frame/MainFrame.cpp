@@ -34,6 +34,12 @@ bool LoadImageList(EResourceId bitmap, CImageList& list, CSize imageSize)
 
 CMainFrame::CMainFrame() : wxFrame(nullptr, wxID_ANY, {}, GetWorkArea().GetPosition(), GetWorkArea().GetSize())
 {
+    // The docking manager paints the frame whenever a part of the view is painted, and a DC takes these from the
+    // window: without its own, the window asks the desktop's theme for them every time. Its children keep theirs.
+    const wxVisualAttributes theme = GetDefaultAttributes();
+    SetOwnFont(theme.font);
+    SetOwnForegroundColour(theme.colFg);
+    SetOwnBackgroundColour(theme.colBg);
     m_pView = new COrvelleView(*this);
     m_pDocument = std::make_unique<COrvelleDoc>(*this, *m_pView);
     m_pDockManager = std::make_unique<CDockManager>(*this, *m_pView);

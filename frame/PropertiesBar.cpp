@@ -471,6 +471,13 @@ void CPropertiesBar::ShowTextControls(const CRichChild& text, bool& changed)
 
 void CPropertiesBar::SetFormatImages(const CRichChild& text)
 {
+    UpdateFormatImages(text);
+    Refresh(false);
+}
+
+bool CPropertiesBar::UpdateFormatImages(const CRichChild& text)
+{
+    const std::vector<CEntry> before = m_arrEntries;
     for (CEntry& entry : m_arrEntries)
         switch (entry.id)
         {
@@ -495,9 +502,10 @@ void CPropertiesBar::SetFormatImages(const CRichChild& text)
         default:
             break;
         }
-    Refresh(false);
+    return m_arrEntries != before;
 }
 
+// Shown at every key and every click into a text: the bar and its boxes are painted again only when they change.
 void CPropertiesBar::ShowFormat(const std::string& face, const std::string& size, bool bold, bool italic,
                                 bool underline)
 {
@@ -506,10 +514,11 @@ void CPropertiesBar::ShowFormat(const std::string& face, const std::string& size
     m_bUnderline = underline;
     if (m_pFontName)
         m_pFontName->ShowFace(face);
-    if (m_pFontSize)
+    if (m_pFontSize && m_pFontSize->GetValue() != AnsiToWx(size))
         m_pFontSize->SetValue(AnsiToWx(size));
-    if (const CRichChild* object = m_frame.GetActiveView().GetCurrentObject(); object && object->HasText())
-        SetFormatImages(*object);
+    if (const CRichChild* object = m_frame.GetActiveView().GetCurrentObject();
+        object && object->HasText() && UpdateFormatImages(*object))
+        Refresh(false);
 }
 
 void CPropertiesBar::SetLayout(std::vector<CEntry> entries)

@@ -79,6 +79,8 @@ private:
     void FillDiscPositionItems(bool doubleDisc);
     void SetLayout(std::vector<CEntry> entries);
     void SetFormatImages(const CRichChild& text);
+    /// The images of the format buttons for the text; whether any changed. Nothing is painted.
+    bool UpdateFormatImages(const CRichChild& text);
 
     void OnMenuCommand(wxCommandEvent& event);
     void RunCommand(int id);

@@ -4,6 +4,7 @@
 #include "tests/support/TestModel.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace
 {
@@ -63,6 +64,187 @@ protected:
     const std::shared_ptr<int> m_pixels = std::make_shared<int>();
     const std::shared_ptr<CxImage> m_picture{m_pixels, reinterpret_cast<CxImage*>(m_pixels.get())};
 };
+
+/// An object's characters with their formats, exactly.
+struct CTextContents
+{
+    std::string chars;
+    std::vector<CFontSlot> fonts;
+    std::vector<CColorSlot> colors;
+    std::vector<std::uint16_t> underline;
+    std::string field;
+
+    CTextContents(const CRichChild& object, const CLabelModel& model)
+        : chars(object.m_strChars), fonts(object.m_arrFonts), colors(object.m_arrColors),
+          underline(object.m_arrUnderline), field(model.GetBoundFieldText(object.m_strName))
+    {
+    }
+
+    friend bool operator==(const CTextContents&, const CTextContents&) = default;
+};
+
+/// Typing as the editor records it: each key one step that changes every copy of a link group alike.
+class UndoTyping : public Undo
+{
+protected:
+    using Group = std::vector<CRichChild*>;
+
+    /// A character typed in front of index `at`: at the start of a field it takes over the format of the character
+    /// after it, elsewhere it continues the one before it.
+    void TypeKey(const Group& group, std::size_t at, char c)
+    {
+        Step([&] {
+            for (CRichChild* object : group)
+            {
+                for (const char* key :
+                     {UndoKey::PrevText, UndoKey::PrevFont, UndoKey::PrevColor, UndoKey::PrevUnderline})
+                    m_model.RecordUndoChange(key, object);
+                const bool fieldStart = at == 0 || object->m_strChars[at - 1] == kFieldEnd;
+                const auto index = static_cast<std::ptrdiff_t>(at);
+                CFontSlot font;
+                CColorSlot color;
+                if (fieldStart && at < object->m_strChars.size())
+                {
+                    font = std::exchange(object->m_arrFonts[at], {});
+                    color = std::exchange(object->m_arrColors[at], std::nullopt);
+                }
+                const std::uint16_t underline = object->m_arrUnderline[fieldStart ? at : at - 1];
+                object->m_strChars.insert(at, 1, c);
+                object->m_arrFonts.insert(object->m_arrFonts.begin() + index, std::move(font));
+                object->m_arrColors.insert(object->m_arrColors.begin() + index, color);
+                object->m_arrUnderline.insert(object->m_arrUnderline.begin() + index, underline);
+                for (const char* key :
+                     {UndoKey::NextText, UndoKey::NextFont, UndoKey::NextColor, UndoKey::NextUnderline})
+                    m_model.RecordUndoChange(key, object);
+            }
+            if (group.front()->LinkText())
+                m_model.SetBoundFieldText(group.front()->m_strName, group.front()->GetPlainText());
+        });
+    }
+
+    /// A list of that many tracks, with formats of its own at the start of every field and some underlined titles.
+    CRichChild& AddFormattedTracks(int count, const std::string& name)
+    {
+        CRichChild& list =
+            AddNamed(m_model, MakeTextObject(Kind::Track, MakeTrackText(count)), name, Side::Front, {0, 0, 3000, 3000});
+        int field = 1;
+        for (std::size_t i = 1; i < list.m_strChars.size(); ++i)
+        {
+            if (list.m_strChars[i - 1] != kFieldEnd)
+                continue;
+            list.m_arrFonts[i] = LOGFONT{.face = field % 3 ? "Arial" : "Courier New", .height = 80 + 10 * (field % 3)};
+            list.m_arrColors[i] = MakeColor(0, 0, field % 200);
+            for (std::size_t j = i; field % 3 == 1 && list.m_strChars[j] != kFieldEnd; ++j)
+                list.m_arrUnderline[j] = 1;
+            ++field;
+        }
+        return list;
+    }
+
+    /// Types the keys, then goes all the way back and forward again: every step shows exactly what it showed.
+    void ExpectExactUndoAndRedo(const Group& group, const std::vector<std::pair<std::size_t, char>>& keys)
+    {
+        const auto contents = [&] {
+            std::vector<CTextContents> all;
+            for (const CRichChild* object : group)
+                all.emplace_back(*object, m_model);
+            return all;
+        };
+        std::vector<std::vector<CTextContents>> shown{contents()};
+        for (const auto& [at, c] : keys)
+        {
+            TypeKey(group, at, c);
+            shown.push_back(contents());
+        }
+        ASSERT_EQ(m_model.m_arrUndo.size(), keys.size());
+        for (std::size_t step = keys.size(); step-- > 0;)
+        {
+            Back();
+            ASSERT_EQ(contents(), shown[step]) << "undo to " << step;
+        }
+        for (std::size_t step = 1; step <= keys.size(); ++step)
+        {
+            Forward();
+            ASSERT_EQ(contents(), shown[step]) << "redo to " << step;
+        }
+    }
+};
+
+TEST_F(UndoTyping, GoesBackAndForthExactlyInShortAndLongTexts)
+{
+    std::string longText;
+    for (int word = 0; word < 3000; ++word)
+        longText += "word" + std::to_string(word) + (word % 40 ? " " : "\r");
+    for (const std::string& text : {std::string("Hi|"), longText + "|"})
+    {
+        SCOPED_TRACE(text.size());
+        m_model.ClearLabel();
+        m_model.BuildStandardLayout();
+        CRichChild& object = AddText(m_model, "Text9", Side::Back, {0, 0, 900, 300}, text);
+        object.m_arrFonts[1] = LOGFONT{.face = "Courier New", .height = 120};
+        object.m_arrColors[1] = MakeColor(200, 0, 0);
+        object.m_arrUnderline[1] = 1;
+        const std::size_t end = object.m_strChars.size() - 1;
+        ExpectExactUndoAndRedo({&object}, {{0, 'a'}, {1, 'b'}, {3, 'c'}, {end + 3, 'd'}, {end / 2, 'e'}, {0, 'f'}});
+    }
+}
+
+TEST_F(UndoTyping, GoesBackAndForthExactlyInTrackListsAndTheirLinkedCopies)
+{
+    for (const int tracks : {3, 2000})
+    {
+        SCOPED_TRACE(tracks);
+        m_model.ClearLabel();
+        m_model.BuildStandardLayout();
+        CRichChild& list = AddFormattedTracks(tracks, "Track List");
+        CRichChild& copy = AddFormattedTracks(tracks, "Track List(1)");
+        m_model.SetBoundFieldText("Track List", list.GetPlainText());
+        for (CRichChild* linked : {&list, &copy})
+            linked->LinkText(1);
+        const std::string& chars = list.m_strChars;
+        const std::size_t lastTitle = chars.rfind(kFieldEnd, chars.size() - 2);
+        const std::size_t firstTitle = chars.find(kFieldEnd) + 1;
+        ExpectExactUndoAndRedo({&list, &copy}, {{firstTitle, 'N'},
+                                                {firstTitle + 1, 'e'},
+                                                {lastTitle, 'x'},
+                                                {lastTitle + 2, 'y'},
+                                                {chars.size() / 2, 'z'},
+                                                {0, '1'}});
+        EXPECT_EQ(m_model.GetBoundFieldText("Track List"), list.GetPlainText());
+    }
+}
+
+// A step of typing keeps what the key changed: its memory does not grow with the length of the text.
+TEST_F(UndoTyping, KeepsAFewBytesForEachKeyAtAnyLength)
+{
+    constexpr std::size_t kKeys = CLabelModel::kMaxUndoSteps;
+    constexpr std::size_t kBytesPerKey = 4096;
+    for (const int tracks : {20, 200, 2000})
+    {
+        SCOPED_TRACE(tracks);
+        m_model.ClearLabel();
+        m_model.BuildStandardLayout();
+        CRichChild& list = AddFormattedTracks(tracks, "Track List");
+        m_model.SetBoundFieldText("Track List", list.GetPlainText());
+        list.LinkText(1);
+        // So that growing the text does not move it while the memory is measured; the first key moves the album's.
+        list.m_strChars.reserve(list.m_strChars.size() + kKeys + 1);
+        list.m_arrFonts.reserve(list.m_arrFonts.size() + kKeys + 1);
+        list.m_arrColors.reserve(list.m_arrColors.size() + kKeys + 1);
+        list.m_arrUnderline.reserve(list.m_arrUnderline.size() + kKeys + 1);
+        m_model.m_arrUndo.reserve(kKeys);
+        const std::size_t at = list.m_strChars.size() / 2;
+        TypeKey({&list}, at, 'a');
+        m_model.TruncateUndo(0, true);
+
+        const std::size_t before = mallinfo2().uordblks;
+        for (std::size_t key = 0; key < kKeys; ++key)
+            TypeKey({&list}, at + key, 'a');
+        const std::size_t after = mallinfo2().uordblks;
+        ASSERT_EQ(m_model.m_arrUndo.size(), kKeys);
+        EXPECT_LE((after - std::min(after, before)) / kKeys, kBytesPerKey);
+    }
+}
 
 TEST_F(Undo, RestoresTheFirstAndTheLastValueOfAStepEvenWhenZeroOrEmpty)
 {

@@ -14,6 +14,8 @@
 
 #include <X11/keysym.h>
 #include <climits>
+#include <cstring>
+#include <malloc.h>
 #include <ranges>
 
 namespace
@@ -224,6 +226,99 @@ TEST_F(Editor, TypingBeforeIdleIsOneStepThatUndoRestores)
     EXPECT_EQ(CTextState(*View().FindObject("Text1")), before);
     ASSERT_TRUE(Frame().ExecuteCommand(ID_REDO));
     EXPECT_EQ(CTextState(*View().FindObject("Text1")), after);
+}
+
+// A key renders again only the object that it changed and its linked copies: every canvas and the window show what
+// rendering the whole page shows.
+TEST_F(Editor, TypingShowsWhatRenderingTheWholePageShows)
+{
+    AddSampleObjects(View());
+    const auto canvases = [&] {
+        std::vector<wxImage> images;
+        for (const CCanvas* canvas :
+             {View().m_pCanvasBack.get(), View().m_pCanvasFront.get(), View().m_pCanvasDisc1.get()})
+            images.push_back(canvas->ToImage());
+        return images;
+    };
+    const auto sameImages = [](const std::vector<wxImage>& a, const std::vector<wxImage>& b) {
+        return std::ranges::equal(a, b, [](const wxImage& x, const wxImage& y) {
+            return x.GetSize() == y.GetSize() &&
+                   std::memcmp(x.GetData(), y.GetData(), 3 * std::size_t(x.GetWidth()) * x.GetHeight()) == 0;
+        });
+    };
+    const auto window = [&] {
+        View().Update();
+        PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+        return CaptureScreen(View().GetScreenRect());
+    };
+    const auto renderWholePage = [&] {
+        View().RenderSections(RS_CLEAR_SCREEN);
+        View().RenderSections(RS_DRAW_SCREEN);
+    };
+
+    for (const bool guidesAndGrid : {false, true})
+    {
+        SCOPED_TRACE(guidesAndGrid);
+        View().m_bShowGuides = View().m_bShowGrid = guidesAndGrid;
+        for (const char* name : {"Artist(2)", "Track List(2)", "Text26"})
+        {
+            SCOPED_TRACE(name);
+            CRichChild& object = Edit(name);
+            Caret(2);
+            TypeText("xy");
+            Settle();
+            // The caret blinks: it is taken away before the pixels are compared.
+            Ed().DrawSelection(nullptr, true, false);
+            Ed().StopCaretTimer();
+            const std::vector<wxImage> typed = canvases();
+            renderWholePage();
+            Ed().DrawSelection(nullptr, true, false);
+            Ed().StopCaretTimer();
+            EXPECT_TRUE(sameImages(typed, canvases()));
+
+            // A selection does not blink; the window shows it as rendering the whole page does.
+            Ed().SetSelection(0, static_cast<int>(object.m_strChars.size()) / 2);
+            Ed().Relayout(true, true);
+            const std::vector<wxImage> laidOut = canvases();
+            const wxImage shown = window();
+            View().RedrawObject(nullptr, true);
+            EXPECT_TRUE(sameImages(laidOut, canvases()));
+            EXPECT_TRUE(sameImages({shown}, {window()}));
+        }
+    }
+}
+
+// Each idle pass of typing is an undo step; in a long track list it keeps the key, not the list.
+TEST_F(Editor, ATypedKeyKeepsAFewBytesInALongTrackList)
+{
+    constexpr int kKeys = 20;
+    constexpr std::size_t kBytesPerKey = 4096;
+    CRichChild& list = AddTracks(2000);
+    Edit(list.m_strName);
+    const std::size_t extra = 2 * kKeys;
+    list.m_strChars.reserve(list.m_strChars.size() + extra);
+    list.m_arrFonts.reserve(list.m_arrFonts.size() + extra);
+    list.m_arrColors.reserve(list.m_arrColors.size() + extra);
+    list.m_arrUnderline.reserve(list.m_arrUnderline.size() + extra);
+    View().m_arrUndo.reserve(CLabelModel::kMaxUndoSteps);
+    Caret(list.m_arrTrackRows[1000].title.first + 2);
+    // The first keys fill the caches of the layout and of the fonts.
+    for (int key = 0; key < 3; ++key)
+    {
+        TypeText("w");
+        Settle();
+    }
+
+    const std::size_t steps = View().m_arrUndo.size();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int key = 0; key < kKeys; ++key)
+    {
+        TypeText("k");
+        Settle();
+    }
+    const std::size_t after = mallinfo2().uordblks;
+    ASSERT_EQ(View().m_arrUndo.size(), steps + kKeys);
+    EXPECT_LE((after - std::min(after, before)) / kKeys, kBytesPerKey);
 }
 
 TEST_F(Editor, RealKeysTypeIntoTheLabel)

@@ -151,6 +151,44 @@ TEST_F(ViewMouse, ADragRendersWhatAFullRenderWould)
     }
 }
 
+// The release paints again only where the object was and is now: the window then shows what painting it whole shows.
+TEST_F(ViewMouse, AReleaseLeavesTheWindowAsPaintingItWholeWould)
+{
+    AddSampleObjects(View());
+    CRichChild& text = AddText(View(), "Dragged", Side::Back, {1000, 1000, 3000, 2000}, "Over the others|");
+    const auto picture = std::make_shared<CxImage>(MakePictureFile(kImagePng, {80, 60}), kImagePng);
+    CRichChild& image = AddPicture(View(), "Image(1)", Side::Back, {2500, 1500, 3500, 2250}, picture);
+    const auto shown = [&] {
+        View().Update();
+        return CaptureScreen(View().GetScreenRect());
+    };
+    for (const bool guides : {false, true})
+    {
+        SCOPED_TRACE(guides);
+        View().m_bShowGuides = guides;
+        Show(Side::Back);
+        for (CRichChild* dragged : {&text, &image})
+        {
+            SCOPED_TRACE(dragged->m_strName);
+            const CRect rect = ClientRect(*dragged);
+            // Clear of the objects that lie over them.
+            SelectByClick(*dragged, dragged->IsImage() ? CPoint{rect.Width() * 3 / 4, rect.Height() * 3 / 4}
+                                                       : CPoint{rect.Width() / 2, rect.Height() / 4});
+            const CRect before = dragged->GetBoundingRect();
+            Drag(MoveZone(*dragged), MoveZone(*dragged) + CPoint{-45, 25});
+            ASSERT_NE(dragged->GetBoundingRect(), before) << "the drag took effect";
+            View().m_editor.StopCaretTimer();
+            const wxImage released = shown();
+            View().Refresh(false);
+            const wxImage whole = shown();
+            ASSERT_EQ(released.GetSize(), whole.GetSize());
+            EXPECT_EQ(std::memcmp(released.GetData(), whole.GetData(),
+                                  3 * static_cast<std::size_t>(whole.GetWidth()) * whole.GetHeight()),
+                      0);
+        }
+    }
+}
+
 TEST_F(ViewMouse, DraggingInsideATextSelectsItsCharacters)
 {
     CRichChild& text = AddText(View(), "Typed", Side::Back, {1000, 1000, 4000, 1600}, "Hello world|");
