@@ -40,5 +40,6 @@ for file in label.orv label-without-extension; do
     type=$(gio info -a standard::content-type "$prefix/$file" | sed -n 's/^ *standard::content-type: //p')
     [ "$type" = application/x-orvelle-label ] || fail "$file is seen as '$type'"
 done
-gio mime application/x-orvelle-label | grep -q '^Default application.*orvelle\.desktop' || fail "labels are not opened with the program"
+defaults=$(gio mime application/x-orvelle-label 2>&1) || true
+grep -q "^Default application.*orvelle\.desktop" <<<"$defaults" || fail "labels are not opened with the program: $defaults"
 echo "The installed tree is complete"
