@@ -396,6 +396,8 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
+    /// No other button nor Shift or Ctrl is held: such a drag follows the mouse.
+    static bool IsPlainDrag(const wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);

@@ -309,11 +309,15 @@ void COrvelleView::OnMouseMove(wxMouseEvent& event)
             SetCursor(cursor != wxCURSOR_NONE ? wxCursor(cursor) : wxNullCursor);
             return;
         }
-        if (!event.LeftIsDown() || event.MiddleIsDown() || event.RightIsDown() || event.ShiftDown() ||
-            event.ControlDown())
+        if (!event.LeftIsDown() || !IsPlainDrag(event))
             return;
         DragTo(point);
     });
+}
+
+bool COrvelleView::IsPlainDrag(const wxMouseEvent& event)
+{
+    return !event.MiddleIsDown() && !event.RightIsDown() && !event.ShiftDown() && !event.ControlDown();
 }
 
 void COrvelleView::DragTo(CPoint point)
@@ -383,11 +387,17 @@ CRect COrvelleView::SnapTracker(const CRect& frame, bool moving)
     return result;
 }
 
-void COrvelleView::OnLeftUp(wxMouseEvent&)
+// A drag ends where the button comes up. When the press, the motion and the release come in together, as from a quick
+// hand or on a busy machine, the toolkit drops the motion that lies between them: the release is then the only news
+// of where the drag went.
+void COrvelleView::OnLeftUp(wxMouseEvent& event)
 {
     CatchAll(EError::LeftButtonUp, [&] {
-        if (m_bDragging)
-            EndDrag(true);
+        if (!m_bDragging)
+            return;
+        if (const CPoint point = FromWx(event.GetPosition()); point != m_ptDragLast && IsPlainDrag(event))
+            DragTo(point);
+        EndDrag(true);
     });
 }
 

@@ -887,6 +887,21 @@ TEST_F(Editor, AClickAndADragOfTheMouseSelectCharacters)
 
 namespace
 {
+TEST_F(Editor, APressAMoveAndAReleaseThatArriveTogetherSelectCharacters)
+{
+    CRichChild& text = AddText(View(), "Text1", Side::Back, kTextPlace, "Click here|");
+    Edit(Side::Back);
+    ASSERT_TRUE(TakeKeyboard());
+    CUser user;
+    user.MouseMove(View().ClientToScreen(ToWx(CharCenterOnClient(text, 6) - CPoint{1, 0})));
+    user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return Ed().GetSelection() == CCharRange{6, 6}; }));
+    CUser::DragAtOnce(View().ClientToScreen(ToWx(CharCenterOnClient(text, 0) - CPoint{1, 0})),
+                      View().ClientToScreen(ToWx(CharCenterOnClient(text, 4) - CPoint{1, 0})));
+    EXPECT_TRUE(PumpUntil([&] { return !View().m_bDragging && Ed().GetSelection() != CCharRange{6, 6}; }));
+    EXPECT_EQ(Ed().GetSelection(), (CCharRange{0, 4}));
+}
+
 TEST_F(Editor, ADragGoesOnWhenTheClickBeforeReportsItsLostCaptureLate)
 {
     CRichChild& text = AddText(View(), "Text1", Side::Back, kTextPlace, "Click here|");

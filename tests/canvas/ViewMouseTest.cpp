@@ -123,6 +123,24 @@ TEST_F(ViewMouse, DraggingMovesTheObjectInOneUndoStep)
     EXPECT_EQ(View().FindObject("Moved")->GetBoundingRect(), before);
 }
 
+TEST_F(ViewMouse, APressAMoveAndAReleaseThatArriveTogetherMoveTheObject)
+{
+    CRichChild& text = AddText(View(), "Moved", Side::Back, {1000, 1000, 3000, 2000});
+    Show(Side::Back);
+    SelectByClick(text);
+    const CRect before = text.GetBoundingRect();
+    const std::size_t steps = UndoCount();
+
+    Pause();
+    Move(MoveZone(text));
+    CUser::DragAtOnce(OnScreen(MoveZone(text)), OnScreen(MoveZone(text) + CPoint{40, 30}));
+    ASSERT_TRUE(PumpUntil([&] { return UndoCount() == steps + 1 && !View().m_bDragging; }));
+    const CPoint pixels = View().LabelSizeToPixels({text.Left() - before.left, text.Top() - before.top}, true, false);
+    EXPECT_NEAR(pixels.x, 40, 1);
+    EXPECT_NEAR(pixels.y, 30, 1);
+    EXPECT_EQ(text.Width(), before.Width());
+}
+
 TEST_F(ViewMouse, ADragRendersWhatAFullRenderWould)
 {
     AddSampleObjects(View());

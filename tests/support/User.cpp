@@ -44,6 +44,16 @@ void CUser::TurnWheel(int notches, bool sideways)
     XFlush(display);
 }
 
+void CUser::DragAtOnce(const wxPoint& from, const wxPoint& to)
+{
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeMotionEvent(display, -1, to.x, to.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
 bool CUser::PressKeySym(unsigned long keySym, const std::function<bool()>& arrived)
 {
     Display* display = XOpenDisplay(nullptr);

@@ -20,6 +20,9 @@ public:
     /// Turns the mouse wheel under the pointer by whole notches: positive towards the user, as to read further down.
     /// With `sideways`, tilts it, positive to the right.
     void TurnWheel(int notches, bool sideways = false);
+    /// Presses the left button at `from`, moves to `to` and releases it there, all at once: the toolkit gets the three
+    /// together, as from a quick hand or on a busy machine.
+    static void DragAtOnce(const wxPoint& from, const wxPoint& to);
     /// Presses and releases a key of that X key symbol, such as a dead accent, whatever the keyboard layout, and waits
     /// until it has arrived. False when it never did.
     static bool PressKeySym(unsigned long keySym, const std::function<bool()>& arrived);
