@@ -79,6 +79,18 @@ protected:
         return window ? *window : parent;
     }
 
+    /// A data disc of these MP3 files in the drive, mounted, with the MP3 source ticked.
+    void MountMp3Disc(const std::vector<std::pair<std::string, Bytes>>& files)
+    {
+        const std::filesystem::path disc = m_folders / "disc";
+        std::filesystem::create_directories(disc);
+        for (const auto& [name, bytes] : files)
+            WriteFileAtomically(disc / name, bytes);
+        m_replay.m_script.toc = MakeTocAnswer(kDataDisc);
+        m_replay.Mount(disc);
+        GetApp().m_bMp3 = true;
+    }
+
     void ClickItem(CUser& user, wxListCtrl& list, int item)
     {
         wxRect rect;
@@ -407,15 +419,13 @@ TEST_F(ReadCdDlgTest, TheReadCdCommandOpensTheDialogOrSaysThereIsNoDrive)
 
 TEST_F(ReadCdDlgTest, AnMp3DiscGivesATableThatIsEditedAndReordered)
 {
-    const std::filesystem::path disc = m_folders / "disc";
-    std::filesystem::create_directories(disc);
     const Bytes song = MakeConstantRateMp3({}, 80000);
-    for (const char* name : {"a_first.mp3", "b_second.mp3", "c_third.mp3", "d_fourth.mp3", "e_fifth.mp3"})
-        WriteFileAtomically(disc / name, song);
-    WriteFileAtomically(disc / "f.mp3", Concat({MakeId3v2Tag({{"TPE1", "Zed"}, {"TIT2", "Ferry"}}), song}));
-    m_replay.m_script.toc = MakeTocAnswer(kDataDisc);
-    m_replay.Mount(disc);
-    GetApp().m_bMp3 = true;
+    MountMp3Disc({{"a_first.mp3", song},
+                  {"b_second.mp3", song},
+                  {"c_third.mp3", song},
+                  {"d_fourth.mp3", song},
+                  {"e_fifth.mp3", song},
+                  {"f.mp3", Concat({MakeId3v2Tag({{"TPE1", "Zed"}, {"TIT2", "Ferry"}}), song})}});
     CRichChild& tracks = AddLinked("Track List", Kind::Track);
 
     CReadCdDlg dialog(Frame());
@@ -566,15 +576,11 @@ TEST_F(ReadCdDlgTest, EveryCaptionAndListLineShowsWhole)
 
 TEST_F(ReadCdDlgTest, ABlockMovedAfterAClickOnATagPictureStaysMovable)
 {
-    const std::filesystem::path disc = m_folders / "disc";
-    std::filesystem::create_directories(disc);
     const Bytes song = MakeConstantRateMp3({}, 80000);
-    WriteFileAtomically(disc / "a.mp3", Concat({MakeId3v2Tag({{"TIT2", "Alpha"}}), song}));
-    for (const char* name : {"b.mp3", "c.mp3", "d.mp3"})
-        WriteFileAtomically(disc / name, song);
-    m_replay.m_script.toc = MakeTocAnswer(kDataDisc);
-    m_replay.Mount(disc);
-    GetApp().m_bMp3 = true;
+    MountMp3Disc({{"a.mp3", Concat({MakeId3v2Tag({{"TIT2", "Alpha"}}), song})},
+                  {"b.mp3", song},
+                  {"c.mp3", song},
+                  {"d.mp3", song}});
 
     CReadCdDlg dialog(Frame());
     RunDialog(dialog, [&](CUser& user) {
@@ -619,13 +625,8 @@ TEST_F(ReadCdDlgTest, ABlockMovedAfterAClickOnATagPictureStaysMovable)
 
 TEST_F(ReadCdDlgTest, TheTrackGridShowsNoHiddenColumnAndItsHeaderStays)
 {
-    const std::filesystem::path disc = m_folders / "disc";
-    std::filesystem::create_directories(disc);
-    for (const char* name : {"a.mp3", "b.mp3"})
-        WriteFileAtomically(disc / name, MakeConstantRateMp3({}, 80000));
-    m_replay.m_script.toc = MakeTocAnswer(kDataDisc);
-    m_replay.Mount(disc);
-    GetApp().m_bMp3 = true;
+    const Bytes song = MakeConstantRateMp3({}, 80000);
+    MountMp3Disc({{"a.mp3", song}, {"b.mp3", song}});
 
     CReadCdDlg dialog(Frame());
     RunDialog(dialog, [&](CUser& user) {
