@@ -2,9 +2,9 @@
 
 #include "app/TemplateFile.h"
 #include "controls/MessageDlg.h"
-#include "tests/support/MessageAnswers.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "tests/support/MessageAnswers.h"
 
 #include <wx/ctrlsub.h>
 #include <wx/modalhook.h>

@@ -54,8 +54,8 @@ inline std::vector<std::string> FindCutTexts(const wxWindow& top)
                               std::to_string(window.GetSize().y) + ")");
         }
         else if (dynamic_cast<const CTransparentButton*>(&window))
-            check(window, window.GetLabel(),
-                  window.GetClientSize() - wxSize(CTransparentButton::kCaptionLeft, 0), window.GetFont());
+            check(window, window.GetLabel(), window.GetClientSize() - wxSize(CTransparentButton::kCaptionLeft, 0),
+                  window.GetFont());
         else if (const auto* group = dynamic_cast<const CSkinGroupBox*>(&window))
         {
             // The caption sits in a gap of the top edge, a blank each side, and must leave the corners whole.

@@ -13,6 +13,17 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+bool CUser::MouseMove(long x, long y)
+{
+    if (!wxTopLevelWindows.empty())
+        return wxUIActionSimulator::MouseMove(x, y);
+    // The tests run the screen at a scale of one.
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    const bool moved = XTestFakeMotionEvent(display, -1, static_cast<int>(x), static_cast<int>(y), CurrentTime) != 0;
+    XFlush(display);
+    return moved;
+}
+
 void CUser::PointAt(const wxWindow& window)
 {
     const wxRect area = window.GetScreenRect();

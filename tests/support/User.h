@@ -13,6 +13,10 @@
 class CUser : public wxUIActionSimulator
 {
 public:
+    /// Moves the pointer to that point of the screen, also while this process has no window of its own (the
+    /// toolkit's simulator takes the screen's scale from one, and complains without).
+    bool MouseMove(long x, long y);
+    bool MouseMove(const wxPoint& point) { return MouseMove(point.x, point.y); }
     void PointAt(const wxWindow& window);
     void ClickOn(const wxWindow& window);
     /// Presses and releases the keys one after the other.
