@@ -25,7 +25,9 @@ void COrvelleView::OnChangeLabelPaper()
 void COrvelleView::OnUnits()
 {
     CUnitsDlg dialog(*this);
-    dialog.DoModal();
+    // The bar shows its lengths in the units.
+    if (dialog.DoModal() == CUnitsDlg::kResultOK)
+        m_editor.UpdatePropertiesBar();
 }
 
 void COrvelleView::OnGridSize()

@@ -1,9 +1,11 @@
 #include "tests/frame/FrameFixture.h"
 
+#include "controls/ButtonMenu.h"
 #include "dialogs/AlignWizardDlg.h"
 #include "dialogs/ChangePaperDlg.h"
 #include "dialogs/GridSizeDlg.h"
 #include "dialogs/UnitsDlg.h"
+#include "frame/PropertiesBar.h"
 #include "gallery/ImageSearchDlg.h"
 #include "gallery/ImagesBar.h"
 #include "platform/FileDialogs.h"
@@ -138,6 +140,30 @@ TEST_F(MainFrame, ARecentFileOrADroppedFileFirstAsksAboutAChangedLabel)
     EXPECT_EQ(Doc().GetPathName(), firstLabel);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre(question, question, question, "Save changes to dropped.orv?"));
+}
+
+TEST_F(MainFrame, TheUnitsChosenShowAtOnceInThePropertiesBar)
+{
+    Start();
+    const CButtonMenu& margin = *Frame().m_wndPropertiesBar->m_pMargin;
+    ASSERT_EQ(margin.GetCurrentText(), "0.05'' Text Margin");
+    m_dialogs.Unregister();
+    CMessageAnswers answers;
+    bool chosen = false;
+    answers.m_onOther = [&](wxDialog& dialog) {
+        EXPECT_NE(dynamic_cast<CUnitsDlg*>(&dialog), nullptr);
+        wxTheApp->CallAfter([&dialog, &chosen] {
+            ASSERT_TRUE(WaitUntilUsable(dialog));
+            ChooseItem(*FindChildren<wxChoice>(dialog).at(0), wxEVT_CHOICE, 1);
+            CUser().ClickOn(*wxWindow::FindWindowByLabel("OK", &dialog));
+            chosen = true;
+        });
+        return static_cast<int>(wxID_NONE);
+    };
+    Choose(ID_UNITS);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(View().m_strUnits, "Millimeters");
+    EXPECT_EQ(margin.GetCurrentText(), "1.3 mm Text Margin");
 }
 
 TEST_F(MainFrame, ALongRunOfDialogsEndsWithTheDefaultLabelAndNoToolkitWarning)
