@@ -186,14 +186,7 @@ void CCustomColorDlg::CreateNumberRow(EField field, const char* caption, const C
     edit->Bind(wxEVT_TEXT_ENTER, [this, field](wxCommandEvent&) { ConfirmField(field); });
     BindFocusLeave(*edit, [this, field] { ConfirmField(field); });
 
-    // The arrows sit at the right end of the field, which gives up their width.
-    const int arrowsWidth = DialogUnits(11, 14).cx;
-    wxRect placed = edit->GetRect();
-    placed.width -= arrowsWidth;
-    edit->SetSize(placed);
-    new CUpDownButton(this,
-                      {placed.GetRight() + 1, placed.y, placed.GetRight() + 1 + arrowsWidth, placed.GetBottom() + 1},
-                      [this, field](int step) { StepField(field, step); });
+    CUpDownButton::AttachTo(*edit, [this, field](int step) { StepField(field, step); });
 }
 
 void CCustomColorDlg::SetColor(COLORREF color)

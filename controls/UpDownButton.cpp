@@ -1,5 +1,7 @@
 #include "controls/UpDownButton.h"
 
+#include "controls/DialogUnits.h"
+
 #include "platform/DC.h"
 #include "platform/WxConversions.h"
 
@@ -27,6 +29,18 @@ CUpDownButton::CUpDownButton(wxWindow* parent, const CRect& rect, std::function<
     Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { Stop(); });
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { Stop(); });
     Bind(wxEVT_TIMER, &CUpDownButton::OnTimer, this);
+}
+
+CUpDownButton* CUpDownButton::AttachTo(wxWindow& field, std::function<void(int)> onStep)
+{
+    const int arrowsWidth = DialogUnits(11, 14).cx;
+    wxRect placed = field.GetRect();
+    placed.width -= arrowsWidth;
+    field.SetSize(placed);
+    return new CUpDownButton(
+        field.GetParent(),
+        {placed.GetRight() + 1, placed.y, placed.GetRight() + 1 + arrowsWidth, placed.GetBottom() + 1},
+        std::move(onStep));
 }
 
 void CUpDownButton::OnPaint(wxPaintEvent&)

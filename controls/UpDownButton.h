@@ -14,6 +14,8 @@ class CUpDownButton : public wxControl
 public:
     /// The step handler gets +1 or -1.
     CUpDownButton(wxWindow* parent, const CRect& rect, std::function<void(int step)> onStep);
+    /// Puts the arrows at the right end of a field, which gives up their width to them.
+    static CUpDownButton* AttachTo(wxWindow& field, std::function<void(int step)> onStep);
 
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }

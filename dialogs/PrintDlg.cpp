@@ -190,14 +190,7 @@ void CPrintDlg::InitCalibration()
             event.Skip();
             CatchAll(vertical ? EError::ClampOffsetY : EError::ClampOffsetX, [&] { ClampOffset(*edit); });
         });
-
-        // The arrows sit at the right end of the field, which gives up their width.
-        const int arrowsWidth = DialogUnits(11, 14).cx;
-        wxRect placed = edit->GetRect();
-        placed.width -= arrowsWidth;
-        edit->SetSize(placed);
-        new CUpDownButton(
-            this, {placed.GetRight() + 1, placed.y, placed.GetRight() + 1 + arrowsWidth, placed.GetBottom() + 1}, step);
+        CUpDownButton::AttachTo(*edit, step);
         return edit;
     };
     m_pOffsetX = makeEdit(DialogUnits(30, 84, 34, 12), m_view.m_nCalibrationX, false);
