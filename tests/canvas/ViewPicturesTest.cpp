@@ -131,6 +131,8 @@ TEST_F(ViewPictures, ALabelOfStuckDecodersOpensAnswersClicksAndSavesWhileItsPict
     // Out of time, each picture stays in the label and in its file, drawn as a picture that does not decode.
     ASSERT_TRUE(WaitForPictures());
     EXPECT_EQ(countStarted(), kPictures);
+    // The moving border of the clicked picture would lie on its edge, dashed as the time of the painting has it.
+    View().SelectObjectByName(Side::Back);
     const wxImage ended = PaintPage()->ToImage();
     for (int i = 0; i < kPictures; ++i)
     {
