@@ -42,9 +42,9 @@ constexpr StoredClass kClasses[] = {
 };
 } // namespace
 
-void CArchive::Fail(std::string_view reason) const
+void CArchive::FailAt(std::size_t offset, std::string_view reason) const
 {
-    throw CArchiveException(std::string(reason) + " at byte " + std::to_string(m_nInputSize - m_input.size()));
+    throw CArchiveException(std::string(reason) + " at byte " + std::to_string(offset));
 }
 
 void CArchive::WriteCount(std::size_t count)
@@ -78,8 +78,10 @@ ByteView CArchive::Read(std::size_t count)
 
 ByteView CArchive::ReadExactly(std::size_t count)
 {
+    // Reading runs on to the end of the data, which is the place to name: the field it was in may have begun long
+    // before, at the start of a picture's bytes.
     if (count > GetRemaining())
-        Fail("unexpected end of data");
+        FailAt(m_nInputSize, "unexpected end of data");
     return Read(count);
 }
 

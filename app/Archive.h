@@ -48,8 +48,12 @@ public:
     Bytes TakeBytes() { return std::move(m_output); }
     /// How many bytes are left to load.
     std::size_t GetRemaining() const { return m_input.size(); }
-    /// Throws CArchiveException for a fault found in the loaded bytes, telling where it was found.
-    [[noreturn]] void Fail(std::string_view reason) const;
+    /// The offset of the next byte to load, counted from the first byte of the stream.
+    std::size_t GetPosition() const { return m_nInputSize - m_input.size(); }
+    /// Throws CArchiveException for a fault found in the loaded bytes, naming the offset where reading stopped.
+    [[noreturn]] void Fail(std::string_view reason) const { FailAt(GetPosition(), reason); }
+    /// The same for a fault that lies at `offset` of the stream.
+    [[noreturn]] void FailAt(std::size_t offset, std::string_view reason) const;
 
     /// Stores or loads each of the fields in turn.
     template <typename... Fields>
@@ -65,7 +69,7 @@ public:
     void Write(ByteView bytes);
     /// Up to `count` bytes: fewer at the end of the stream.
     ByteView Read(std::size_t count);
-    /// Exactly `count` bytes.
+    /// Exactly `count` bytes. Fewer than that are a fault at the end of the stream.
     ByteView ReadExactly(std::size_t count);
 
     /// The characters alone, without a length or a line end.

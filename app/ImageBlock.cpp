@@ -40,19 +40,27 @@ bool StoreBlock(CArchive& ar, const CxImage* picture)
     return !picture || !block.data.empty();
 }
 
-/// The writer puts nothing on the line but the number's digits. Anything else is a damaged block: read as 0 it would
-/// drop the picture, and with it every picture after it, unnoticed.
-int ReadNumberLine(CArchive& ar, std::string_view what)
+struct NumberLine
 {
+    int value = 0;
+    std::size_t offset = 0; ///< where the line starts in the stream
+};
+
+/// The writer puts nothing on the line but the number's digits. Anything else is a damaged block: read as 0 it would
+/// drop the picture, and with it every picture after it, unnoticed. The fault named is the first byte that is no digit,
+/// or the line's first for a number too large.
+NumberLine ReadNumberLine(CArchive& ar, std::string_view what)
+{
+    NumberLine number{.offset = ar.GetPosition()};
     const std::optional<std::string> line = ar.ReadString();
     if (!line)
         ar.Fail("a picture block is missing");
-    int value = 0;
     const char* end = line->data() + line->size();
-    const auto [stop, error] = std::from_chars(line->data(), end, value);
+    const auto [stop, error] = std::from_chars(line->data(), end, number.value);
     if (line->empty() || error != std::errc() || stop != end)
-        ar.Fail("the " + std::string(what) + " of a picture is not a number");
-    return value;
+        ar.FailAt(number.offset + (error == std::errc() ? stop - line->data() : 0),
+                  "the " + std::string(what) + " of a picture is not a number");
+    return number;
 }
 
 /// The integer of an OLE variant as the platform's archive stores it: the WORD of its type, then its value. A byte
@@ -102,10 +110,10 @@ int FindFirstVersionFormat(ByteView data)
 
 std::shared_ptr<CxImage> LoadBlock(CArchive& ar)
 {
-    const int format = ReadNumberLine(ar, "format");
-    const int size = ReadNumberLine(ar, "size");
+    const int format = ReadNumberLine(ar, "format").value;
+    const auto [size, sizeOffset] = ReadNumberLine(ar, "size");
     if (size < 0)
-        ar.Fail("the size of a picture is negative");
+        ar.FailAt(sizeOffset, "the size of a picture is negative");
     if (size == 0)
         return nullptr;
     const ByteView data = ar.ReadExactly(size);

@@ -261,6 +261,72 @@ TEST_F(Document, ARefusedFileLeavesTheOpenLabelAndSaysWhichFileAndWhy)
         }
 }
 
+TEST_F(Document, ADamagedFileNamesTheByteWhereReadingStopped)
+{
+    Doc().NewDocument({}, false);
+    const Bytes photos[] = {MakePhotograph({500, 400}), MakePhotograph({600, 500})};
+    for (const char* side : {Side::Front, Side::Back})
+        AddPicture(View(), std::string("Photo ") + side, side, CRect::At({500, 500}, {2000, 1500}),
+                   std::make_shared<CxImage>(photos[side == Side::Back], kImageJpeg));
+    AddSampleObjects(View());
+    Run(ID_FILE_SAVE_AS, m_file);
+    const Bytes saved = ReadWholeFile(m_file).value();
+    const std::string_view text = AsText(saved);
+
+    // The header ends at byte 50; the objects follow the album record. The second photograph's block is last.
+    const std::size_t aText = text.find("Recorded live");
+    const std::size_t firstData = text.find(AsText(photos[0]));
+    const std::string lastLines = "1\n" + std::to_string(photos[1].size()) + "\n";
+    const std::size_t lastBlock = saved.size() - photos[1].size() - lastLines.size();
+    ASSERT_LT(aText, firstData);
+    ASSERT_EQ(text.substr(lastBlock, lastLines.size()), lastLines);
+
+    const auto cutAt = [&](std::size_t size) { return Bytes(saved.begin(), saved.begin() + size); };
+    const auto changed = [&](std::size_t at, char byte) {
+        Bytes bytes = saved;
+        bytes[at] = byte;
+        return bytes;
+    };
+    const auto at = [](const char* reason, std::size_t offset) {
+        return reason + (" at byte " + std::to_string(offset));
+    };
+    constexpr char kEnd[] = "unexpected end of data";
+    const struct
+    {
+        Bytes bytes;
+        std::string fault;
+        bool inHeader = false; ///< cut before the version is known: no label that could be called damaged
+    } cases[] = {
+        {cutAt(23), at(kEnd, 23), true}, // in the number of the first header record
+        {cutAt(45), at(kEnd, 45), true}, // in the number of the second
+        {cutAt(aText + 5), at(kEnd, aText + 5)},
+        {cutAt(lastBlock + 2), at("a picture block is missing", lastBlock + 2)},
+        {cutAt(lastBlock + 4), at(kEnd, lastBlock + 4)},
+        {cutAt(firstData + 30'000), at(kEnd, firstData + 30'000)},
+        {cutAt(saved.size() - 1), at(kEnd, saved.size() - 1)},
+        {changed(lastBlock, 'x'), at("the format of a picture is not a number", lastBlock)},
+        {changed(lastBlock + 4, 'k'), at("the size of a picture is not a number", lastBlock + 4)},
+        {changed(lastBlock + 2, '\n'), at("the size of a picture is not a number", lastBlock + 2)},
+        {changed(lastBlock + 2, '-'), at("the size of a picture is negative", lastBlock + 2)},
+    };
+    for (const auto& [bytes, fault, inHeader] : cases)
+    {
+        try
+        {
+            CDocumentFile().Read(bytes);
+            ADD_FAILURE() << fault;
+        }
+        catch (const CArchiveException& failure)
+        {
+            EXPECT_EQ(failure.what(), fault);
+        }
+
+        OpenBytes(bytes);
+        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr(inHeader ? "It is not a Kestrow Orvelle label."
+                                                                   : "It is damaged: " + fault + ".")));
+    }
+}
+
 TEST_F(Document, ALabelTooLargeToBePlausibleIsRefusedUnread)
 {
     {
