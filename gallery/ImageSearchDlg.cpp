@@ -11,12 +11,14 @@
 #include "gallery/PictureMasks.h"
 #include "platform/CatchAll.h"
 #include "platform/Strings.h"
+#include "platform/Widgets.h"
 #include "platform/WxConversions.h"
 #include "res/IconIndices.h"
 
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/dirctrl.h>
+#include <wx/treectrl.h>
 
 namespace
 {
@@ -56,6 +58,8 @@ CImageSearchDlg::CImageSearchDlg(CImagesBar& bar)
 
         m_pTree = new wxGenericDirCtrl(this, wxID_ANY, wxEmptyString, wxPoint(r.left, 11), wxSize(r.Width(), 268),
                                        static_cast<long>(wxDIRCTRL_DIR_ONLY) | wxBORDER_SUNKEN);
+        // The folder chosen is scrolled into the tree's view, which must not reach under a scroll bar.
+        KeepScrollBarsOffContents(*m_pTree->GetTreeCtrl());
         auto* label = new CSkinLabel(this, "File Types:", {r.left, 285, r.right - 1, 296});
         label->SetFont(app.m_fontUIScaled);
         m_pFileTypes = new wxChoice(this, wxID_ANY, wxPoint(r.left, 299), wxSize(r.Width(), -1));

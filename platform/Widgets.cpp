@@ -37,3 +37,9 @@ void ShowScrollBars(wxWindow& window, bool horizontal, bool vertical)
     gtk_scrolled_window_set_overlay_scrolling(scrolled, FALSE);
     gtk_scrolled_window_set_policy(scrolled, policy(horizontal), policy(vertical));
 }
+
+void KeepScrollBarsOffContents(wxWindow& window)
+{
+    if (GtkWidget* widget = window.GetHandle(); GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}

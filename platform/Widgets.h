@@ -19,3 +19,8 @@ bool IsInputGrabbed();
 /// Shows or hides the two scroll bars of a window that has both, in room of their own. Left to itself GTK lays them
 /// over the contents, or hides and shows them during every layout, so that the client size flickers.
 void ShowScrollBars(wxWindow& window, bool horizontal, bool vertical);
+
+/// Makes the scroll bars of a scrolled window take room of their own when they are shown, beside the contents. Left to
+/// itself GTK lays them over the rows at the edge, where a bar hides the row just scrolled into view and takes the
+/// clicks meant for it.
+void KeepScrollBarsOffContents(wxWindow& window);

@@ -20,6 +20,7 @@
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
 #include <wx/timer.h>
+#include <wx/treectrl.h>
 
 #include <atomic>
 #include <thread>
@@ -177,6 +178,78 @@ TEST_F(ImagesBar, ChoosingAFolderShowsItsPicturesWithTheirTips)
     m_user.ClickOn(chooser.GetCloseButton());
     EXPECT_TRUE(PumpUntil([&] { return !Bar().GetSearchDialog(); }));
     EXPECT_FALSE(GetApp().m_bSearchDialogOpen);
+}
+
+TEST_F(ImagesBar, TheChosenFolderIsScrolledWhollyIntoTheTreeAboveItsScrollBar)
+{
+    // Long names, so that the tree needs its horizontal scroll bar, and folders below to scroll on to.
+    fs::path deep = m_folders / "";
+    for (int level = 0; level < 8; ++level)
+        deep /= "a folder of level " + std::to_string(level) + " with a name too long for the tree";
+    fs::create_directories(deep);
+    for (int i = 10; i < 30; ++i)
+        fs::create_directories(m_folders / ("zz " + std::to_string(i)));
+    Settings().SetString(Setting::BrowseDefaultPath, deep.string());
+    Start();
+    m_user.ClickOn(Bar().GetSearchButton());
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetSearchDialog() && Bar().GetSearchDialog()->IsShownOnScreen(); }));
+    CImageSearchDlg& chooser = *Bar().GetSearchDialog();
+    ASSERT_TRUE(WaitUntilUsable(chooser));
+    wxTreeCtrl& tree = *chooser.GetTree().GetTreeCtrl();
+    EXPECT_EQ(WxToPath(chooser.GetTree().GetPath()), deep);
+    ASSERT_FALSE(GetHorizontalScrollBarRect(tree).IsEmpty());
+
+    const auto rowOf = [&](const wxTreeItemId& item) {
+        wxRect row;
+        EXPECT_TRUE(tree.GetBoundingRect(item, row));
+        return wxRect(tree.ClientToScreen(row.GetTopLeft()), row.GetSize());
+    };
+    const auto isInView = [&](const wxRect& row) {
+        const wxRect view(tree.ClientToScreen(wxPoint()), tree.GetClientSize());
+        const wxRect bar = GetHorizontalScrollBarRect(tree);
+        return row.GetTop() >= view.GetTop() && row.GetBottom() <= view.GetBottom() &&
+               (bar.IsEmpty() || row.GetBottom() < bar.GetTop());
+    };
+    // The pointer comes up from below, across the bar, as from the options under the tree.
+    const auto clickOn = [&](const wxTreeItemId& item) {
+        const wxRect row = rowOf(item);
+        const wxRect bar = GetHorizontalScrollBarRect(tree);
+        m_user.MouseMove(bar.GetLeft() + row.GetWidth() / 3, bar.GetTop() + bar.GetHeight() / 2);
+        wxTheApp->Yield(true);
+        m_user.MouseMove(row.GetLeft() + row.GetWidth() / 3, row.GetTop() + row.GetHeight() / 2);
+        wxTheApp->Yield(true);
+        m_user.MouseClick();
+    };
+
+    // The stored default folder.
+    const wxTreeItemId chosen = tree.GetSelection();
+    EXPECT_TRUE(isInView(rowOf(chosen)));
+    clickOn(chosen);
+    ASSERT_TRUE(PumpUntil([&] { return tree.HasFocus(); }));
+    EXPECT_EQ(tree.GetSelection(), chosen);
+
+    // Down the folders below, each scrolled into view at the bottom, until one lies as low as the tree puts any.
+    bool lowest = false;
+    for (int step = 0; step < 20 && !lowest; ++step)
+    {
+        const wxTreeItemId next = tree.GetNextVisible(tree.GetSelection());
+        m_user.Press({WXK_DOWN});
+        ASSERT_TRUE(PumpUntil([&] { return tree.GetSelection() == next; }));
+        const wxRect row = rowOf(next);
+        EXPECT_TRUE(isInView(row)) << WxToAnsi(tree.GetItemText(next));
+        lowest = tree.ScreenToClient(row.GetBottomLeft()).y >= tree.GetClientSize().y - 5;
+    }
+    ASSERT_TRUE(lowest);
+
+    // A click on that row, with the row above it selected, chooses it.
+    const wxTreeItemId low = tree.GetSelection();
+    const wxRect lowRow = rowOf(low);
+    m_user.Press({WXK_UP});
+    ASSERT_TRUE(PumpUntil([&] { return tree.GetSelection() == tree.GetPrevVisible(low); }));
+    ASSERT_EQ(rowOf(low), lowRow);
+    clickOn(low);
+    EXPECT_TRUE(PumpUntil([&] { return tree.GetSelection() == low; }));
+    EXPECT_EQ(GetApp().m_strBrowseCurrentPath.filename(), WxToPath(tree.GetItemText(low)));
 }
 
 TEST_F(ImagesBar, ANewSearchWhileOneRunsShowsOnlyTheLatestFolder)

@@ -142,6 +142,24 @@ wxImage CaptureScreen(const wxRect& area)
     return copy.ConvertToImage();
 }
 
+wxRect GetHorizontalScrollBarRect(const wxWindow& window)
+{
+    GtkWidget* scrolled = window.GetHandle();
+    if (!GTK_IS_SCROLLED_WINDOW(scrolled))
+        return {};
+    GtkWidget* bar = gtk_scrolled_window_get_hscrollbar(GTK_SCROLLED_WINDOW(scrolled));
+    if (!bar || !gtk_widget_get_mapped(bar))
+        return {};
+    // The allocation counts from the window that the bar is drawn in: the scrolled window's, or the bar's own when it
+    // lies over the contents.
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(bar, &allocation);
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(bar), &x, &y);
+    return {x + allocation.x, y + allocation.y, allocation.width, allocation.height};
+}
+
 void OnMapped(wxWindow& window, std::function<void()> action)
 {
     const auto onMap = +[](GtkWidget*, GdkEvent*, std::function<void()>* mapped) -> gboolean {

@@ -49,3 +49,7 @@ std::vector<std::string> GetShownMenuRows(const wxMenu& menu);
 
 /// What the screen shows in that area.
 wxImage CaptureScreen(const wxRect& area);
+
+/// Where a scrolled window's horizontal scroll bar lies on the screen, also one that the toolkit lays over the
+/// contents; empty while the window shows none.
+wxRect GetHorizontalScrollBarRect(const wxWindow& window);
