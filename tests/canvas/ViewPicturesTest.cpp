@@ -180,6 +180,26 @@ TEST_F(ViewPictures, APictureWhoseDecoderFailsIsLeftOutAndKeptWhileTheOthersAreS
     EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre());
 }
 
+TEST_F(ViewPictures, APictureWhoseDecoderCannotBeConfinedIsOneThatCannotBeRead)
+{
+    SaveLabelOfMetafiles();
+    Doc().NewDocument({}, false);
+    ASSERT_TRUE(WaitForPictures());
+    const CStandInDecoders refused(m_folders / "decoders", CStandInDecoders::kFiltersRefused);
+    Run(ID_FILE_OPEN, m_file);
+    ASSERT_TRUE(WaitForPictures());
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_FALSE(Picture(i).m_pPicture->IsValid()) << i;
+    EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre());
+
+    const fs::path bitmap = m_folders / "picture.bmp";
+    ASSERT_TRUE(WriteFileAtomically(bitmap, MakePictureFile(kImageBmp, {32, 24})));
+    const std::size_t count = View().m_arrObjects.size();
+    Run(ID_INSERT_IMAGE, bitmap);
+    EXPECT_EQ(View().m_arrObjects.size(), count);
+    EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre("Invalid image format."));
+}
+
 TEST_F(ViewPictures, CopyingAPictureStillToComeWaitsForIt)
 {
     SaveLabelOfMetafiles();

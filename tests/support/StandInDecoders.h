@@ -39,6 +39,10 @@ public:
     CStandInDecoders(const CStandInDecoders&) = delete;
     CStandInDecoders& operator=(const CStandInDecoders&) = delete;
 
+    /// The real decoders, where the kernel refuses them their system call filters.
+    static constexpr char kFiltersRefused[] =
+        "exec \"$PROGRAMS/seccomp-refused\" \"$PROGRAMS/$(basename \"$0\")\" \"$@\"";
+
     /// Each decoder leaves a file in `marks` and waits until `count` have done so; then the real one decodes.
     static std::string StartTogether(const std::filesystem::path& marks, int count)
     {
