@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <mutex>
+#include <utility>
 
 namespace
 {
@@ -23,9 +25,25 @@ int MillisecondsUntil(Clock::time_point deadline)
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return std::max(0, static_cast<int>(left.count()));
 }
+
+/// Readers are made on the workers of a scan.
+std::mutex programFolderMutex;
+std::filesystem::path programFolder;
+
+std::filesystem::path GetReaderFolder()
+{
+    const std::scoped_lock lock(programFolderMutex);
+    return programFolder.empty() ? GetExecutableFolder() : programFolder;
+}
 } // namespace
 
-CTagReaderProcess::CTagReaderProcess() : m_program(GetExecutableFolder() / kTagReaderProgram) {}
+CTagReaderProcess::CTagReaderProcess() : m_program(GetReaderFolder() / kTagReaderProgram) {}
+
+std::filesystem::path CTagReaderProcess::SetProgramFolder(std::filesystem::path folder)
+{
+    const std::scoped_lock lock(programFolderMutex);
+    return std::exchange(programFolder, std::move(folder));
+}
 
 std::string CTagReaderProcess::ReadTagText(const std::string& path, const std::function<bool()>& stopRequested)
 {

@@ -39,6 +39,10 @@ public:
     /// The reader's program; by default the one beside ours.
     std::filesystem::path m_program;
 
+    /// For tests, which put a reader of their own there: the folder where readers made from now on look for the
+    /// program in place of ours, which an empty path stands for. Returns the folder before.
+    static std::filesystem::path SetProgramFolder(std::filesystem::path folder);
+
 private:
     EEnd m_end = EEnd::NotStarted;
 };

@@ -122,19 +122,7 @@ std::unique_ptr<CRaster> Flatten(const CRaster& raster, COLORREF background)
 class CxImage::CBackgroundDecode
 {
 public:
-    static std::shared_ptr<CBackgroundDecode> Start(ByteView bytes, int format)
-    {
-        auto decode = std::make_shared<CBackgroundDecode>();
-        ++decodesRunning;
-        GetDecodeQueue().Run(
-            [weak = std::weak_ptr(decode), bytes = std::make_shared<const Bytes>(bytes.begin(), bytes.end()), format] {
-                if (!weak.expired())
-                    Run(weak, *bytes, format);
-                --decodesRunning;
-                ++decodesEnded;
-            });
-        return decode;
-    }
+    static std::shared_ptr<CBackgroundDecode> Start(ByteView bytes, int format);
 
     bool HasEnded() const
     {
@@ -142,43 +130,96 @@ public:
         return m_bEnded;
     }
 
-    /// The pixels, or null with whether that was for want of room among the decoded pixels.
-    SharedRaster Wait(bool& overBudget) const
+    /// The pixels, or null; `pixelsWanted` is then the least number of pixels that the picture needs when it was
+    /// refused for want of room among the decoded pixels, else 0.
+    SharedRaster Wait(std::int64_t& pixelsWanted) const
     {
         std::unique_lock lock(m_mutex);
         m_ended.wait(lock, [this] { return m_bEnded; });
-        overBudget = m_bOverBudget;
+        pixelsWanted = m_nPixelsWanted;
         return m_pRaster;
     }
 
 private:
-    static void Run(const std::weak_ptr<CBackgroundDecode>& weak, ByteView bytes, int format)
+    class CWork;
+
+    void End(SharedRaster raster, std::int64_t pixelsWanted)
     {
-        const std::int64_t left = GetPixelsLeft();
-        SetDecodeAbandonedCheck([&weak] { return weak.expired(); });
-        std::unique_ptr<CRaster> decoded = DecodeRaster(bytes, format, std::min(kMaxImagePixels, left));
-        SetDecodeAbandonedCheck({});
-        const std::shared_ptr<CBackgroundDecode> decode = weak.lock();
-        if (!decode)
-            return;
-        bool overBudget = !decoded && left < kMaxImagePixels;
-        SharedRaster held = decoded ? HoldWithinBudget(std::move(decoded)) : nullptr;
-        overBudget = overBudget || (decoded && !held);
         {
-            const std::scoped_lock lock(decode->m_mutex);
-            decode->m_pRaster = std::move(held);
-            decode->m_bOverBudget = overBudget;
-            decode->m_bEnded = true;
+            const std::scoped_lock lock(m_mutex);
+            m_pRaster = std::move(raster);
+            m_nPixelsWanted = pixelsWanted;
+            m_bEnded = true;
         }
-        decode->m_ended.notify_all();
+        m_ended.notify_all();
     }
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_ended;
     bool m_bEnded = false;
-    bool m_bOverBudget = false;
+    std::int64_t m_nPixelsWanted = 0;
     SharedRaster m_pRaster;
 };
+
+/// What a worker is given. It ends its decode when it goes, also when it goes without having run: the workers drop
+/// what has not started when the program ends, and take nothing more then, and a decode that never ended would be
+/// waited for for ever.
+class CxImage::CBackgroundDecode::CWork
+{
+public:
+    CWork(const std::shared_ptr<CBackgroundDecode>& decode, Bytes bytes, int format)
+        : m_pDecode(decode), m_bytes(std::move(bytes)), m_nFormat(format)
+    {
+    }
+
+    ~CWork()
+    {
+        if (const std::shared_ptr<CBackgroundDecode> decode = m_pDecode.lock())
+            decode->End(std::move(m_pRaster), m_nPixelsWanted);
+        --decodesRunning;
+        ++decodesEnded;
+    }
+
+    CWork(const CWork&) = delete;
+    CWork& operator=(const CWork&) = delete;
+
+    void Run()
+    {
+        if (m_pDecode.expired())
+            return;
+        const std::int64_t left = GetPixelsLeft();
+        SetDecodeAbandonedCheck([this] { return m_pDecode.expired(); });
+        std::unique_ptr<CRaster> decoded = DecodeRaster(m_bytes, m_nFormat, std::min(kMaxImagePixels, left));
+        SetDecodeAbandonedCheck({});
+        if (!decoded)
+        {
+            // The decoder refuses a picture larger than it is allowed, and says no more.
+            if (left < kMaxImagePixels)
+                m_nPixelsWanted = left + 1;
+            return;
+        }
+        const std::int64_t count = CountPixels(decoded->GetSize());
+        m_pRaster = HoldWithinBudget(std::move(decoded));
+        if (!m_pRaster)
+            m_nPixelsWanted = count;
+    }
+
+private:
+    std::weak_ptr<CBackgroundDecode> m_pDecode;
+    Bytes m_bytes;
+    int m_nFormat = kImageBmp;
+    SharedRaster m_pRaster;
+    std::int64_t m_nPixelsWanted = 0;
+};
+
+std::shared_ptr<CxImage::CBackgroundDecode> CxImage::CBackgroundDecode::Start(ByteView bytes, int format)
+{
+    auto decode = std::make_shared<CBackgroundDecode>();
+    ++decodesRunning;
+    auto work = std::make_shared<CWork>(decode, Bytes(bytes.begin(), bytes.end()), format);
+    GetDecodeQueue().Run([work = std::move(work)] { work->Run(); });
+    return decode;
+}
 
 CxImage::CxImage(ByteView bytes, int format)
 {
@@ -287,7 +328,7 @@ bool CxImage::StartBackgroundDecode() const
 {
     if (m_pDecode)
         return true;
-    if (!IsDecodedInOwnProcess() || backgroundThread != std::this_thread::get_id())
+    if (!IsDecodedInOwnProcess() || backgroundThread != std::this_thread::get_id() || IsWaitingForRoom())
         return false;
     m_pDecode = CBackgroundDecode::Start(m_encoded, m_nType);
     return true;
@@ -295,10 +336,16 @@ bool CxImage::StartBackgroundDecode() const
 
 void CxImage::TakeBackgroundDecode() const
 {
-    m_pRaster = m_pDecode->Wait(m_bOverBudget);
+    m_pRaster = m_pDecode->Wait(m_nPixelsWanted);
     m_pDecode = nullptr;
-    m_bDecodePending = false;
+    m_bOverBudget = m_nPixelsWanted > 0;
+    m_bDecodePending = m_bOverBudget;
     m_pShown = nullptr;
+}
+
+bool CxImage::IsWaitingForRoom() const
+{
+    return m_bOverBudget && !m_pDecode && GetPixelsLeft() < m_nPixelsWanted;
 }
 
 void CxImage::DecodeInBackgroundOnThisThread()
@@ -402,14 +449,15 @@ CxImage CxImage::Resample2(int width, int height) const
 
 const CRaster* CxImage::GetRaster() const
 {
-    if (m_bDecodePending && !m_pRaster && StartBackgroundDecode())
+    if (!m_bDecodePending || m_pRaster || IsWaitingForRoom())
+        return m_pRaster.get();
+    if (StartBackgroundDecode())
         TakeBackgroundDecode();
-    if (m_bDecodePending && !m_pRaster)
+    else
     {
         SharedRaster decoded = DecodeHeld();
-        // A picture refused for want of room among the decoded pixels of JPEG or PNG files is tried again later; one
-        // of the other formats, whose size is only known once it is decoded, would be decoded anew each time.
-        if (decoded || !m_bOverBudget || !CanDecodeReduced())
+        // A picture refused for want of room among the decoded pixels is tried again once there is room for it.
+        if (decoded || !m_bOverBudget)
         {
             m_bDecodePending = false;
             m_pRaster = std::move(decoded);
@@ -507,6 +555,7 @@ CxImage::SharedRaster CxImage::DecodeHeld(CSize needed) const
     // Each side of a reduced picture is under twice what is needed.
     const std::int64_t most = reduced ? std::min(4 * CountPixels(needed), CountPixels(header)) : CountPixels(header);
     m_bOverBudget = most > left;
+    m_nPixelsWanted = most;
     if (m_bOverBudget)
         return nullptr;
 
@@ -519,11 +568,14 @@ CxImage::SharedRaster CxImage::DecodeHeld(CSize needed) const
                                         : DecodePngReduced(m_encoded, atLeast, full, left);
         // An interlaced PNG file is decoded whole before it is shrunk.
         m_bOverBudget = !decoded && m_nType == kImagePng && CountPixels(header) > left;
+        m_nPixelsWanted = CountPixels(header);
     }
     else
     {
         decoded = DecodeRaster(m_encoded, m_nType, std::min(kMaxImagePixels, left));
+        // Without a header, all that is known of a refused picture is that it has more pixels than there was room for.
         m_bOverBudget = !decoded && header == CSize{} && left < kMaxImagePixels;
+        m_nPixelsWanted = left + 1;
     }
     // Bytes that looked right in their header but do not decode are not tried at a reduced size again.
     if (!decoded && !m_bOverBudget)

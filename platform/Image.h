@@ -78,7 +78,7 @@ public:
     void AlphaStrip();
 
     /// The last decode of this picture was refused because the pictures already hold as many decoded pixels as they
-    /// may (kMaxPicturePixelsHeld); it is tried again the next time it is needed.
+    /// may (kMaxPicturePixelsHeld); it is tried again the next time it is needed once there is room for it.
     bool IsOverBudget() const { return m_bOverBudget; }
     /// The decoded pixels that all pictures hold together.
     static std::int64_t GetPixelsHeld();
@@ -151,6 +151,8 @@ private:
     bool StartBackgroundDecode() const;
     /// Takes what the worker has decoded.
     void TakeBackgroundDecode() const;
+    /// Refused for want of room, the picture is not decoded again until the pictures hold few enough pixels.
+    bool IsWaitingForRoom() const;
     /// What the transparent colour leaves of the pixels.
     SharedRaster LeaveOutTransparentColor(const CRaster& raster) const;
     /// Forgets everything that was made from the pixels as they were.
@@ -166,6 +168,8 @@ private:
     mutable bool m_bDecodePending = false;
     mutable bool m_bHeaderRead = false;
     mutable bool m_bOverBudget = false;
+    /// Refused for want of room: the least number of pixels that the picture is known to need.
+    mutable std::int64_t m_nPixelsWanted = 0;
     /// The header's size while the pixels are still to be decoded; empty for a header that was not read or not good.
     mutable CSize m_headerSize;
     /// For a screen: decoded from the bytes at a reduced size while there are no full-size pixels, else the visible

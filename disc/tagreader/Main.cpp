@@ -14,8 +14,9 @@ int main(int argc, char** argv)
 {
     if (argc != 2)
         return EXIT_FAILURE;
-    // The limits of a small picture: far more than any tag needs.
-    EnterSandbox(0);
+    // The limits of a small picture: far more than any tag needs. Unconfined, the file is not opened at all.
+    if (!EnterSandbox(0))
+        return EXIT_FAILURE;
     std::string text;
     try
     {

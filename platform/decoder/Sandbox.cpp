@@ -35,40 +35,52 @@ constexpr const char* kHarmlessCalls[] = {
 };
 // clang-format on
 
-void SetLimit(int resource, rlim_t value, rlim_t hardValue = 0)
+/// Lower limits that the process was started with stay: only the administrator may raise them.
+bool SetLimit(int resource, rlim_t value, rlim_t hardValue = 0)
 {
-    const rlimit limit{value, std::max(value, hardValue)};
-    setrlimit(resource, &limit);
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0)
+        return false;
+    limit.rlim_max = std::min(limit.rlim_max, std::max(value, hardValue));
+    limit.rlim_cur = std::min(value, limit.rlim_max);
+    return setrlimit(resource, &limit) == 0;
 }
 
-void AllowWhen(scmp_filter_ctx filter, int call, unsigned argument, scmp_datum_t mask, scmp_datum_t value)
+bool AllowWhen(scmp_filter_ctx filter, int call, unsigned argument, scmp_datum_t mask, scmp_datum_t value)
 {
     const scmp_arg_cmp condition{argument, SCMP_CMP_MASKED_EQ, mask, value};
-    seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, call, 1, &condition);
+    return seccomp_rule_add_array(filter, SCMP_ACT_ALLOW, call, 1, &condition) == 0;
 }
 
-void FilterSystemCalls()
+bool FilterSystemCalls()
 {
     // "Not implemented" is the answer that the libraries know how to live with.
     const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ERRNO(ENOSYS));
-    for (const char* name : kHarmlessCalls)
-        seccomp_rule_add(filter, SCMP_ACT_ALLOW, seccomp_syscall_resolve_name(name), 0);
-    AllowWhen(filter, SCMP_SYS(openat), 2, O_ACCMODE | O_CREAT | O_TRUNC, O_RDONLY);
+    if (!filter)
+        return false;
+    // The names of calls that this machine does not have are known to the library, which passes over them.
+    bool filtered = std::ranges::all_of(kHarmlessCalls, [filter](const char* name) {
+        return seccomp_rule_add(filter, SCMP_ACT_ALLOW, seccomp_syscall_resolve_name(name), 0) == 0;
+    });
+    filtered = filtered && AllowWhen(filter, SCMP_SYS(openat), 2, O_ACCMODE | O_CREAT | O_TRUNC, O_RDONLY);
     for (const int command : {F_GETFD, F_SETFD, F_GETFL})
-        AllowWhen(filter, SCMP_SYS(fcntl), 1, ~scmp_datum_t{0}, command);
-    AllowWhen(filter, SCMP_SYS(clone), 0, CLONE_THREAD, CLONE_THREAD);
-    seccomp_load(filter);
+        filtered = filtered && AllowWhen(filter, SCMP_SYS(fcntl), 1, ~scmp_datum_t{0}, command);
+    filtered = filtered && AllowWhen(filter, SCMP_SYS(clone), 0, CLONE_THREAD, CLONE_THREAD);
+    filtered = filtered && seccomp_load(filter) == 0;
     seccomp_release(filter);
+    return filtered;
 }
 } // namespace
 
-void EnterSandbox(std::int64_t pixelLimit)
+bool EnterSandbox(std::int64_t pixelLimit)
 {
-    SetLimit(RLIMIT_DATA, kBaseMemory + pixelLimit * kMemoryPerPixel);
     // Out of time, the decoder ends by SIGXCPU, which tells it from one that was killed; a second later it is killed.
     const rlim_t seconds = kBaseSeconds + pixelLimit / kPixelsPerSecond;
-    SetLimit(RLIMIT_CPU, seconds, seconds + 1);
-    // A crash here is an answer, not something for a core file or the desktop's crash reporter.
+    if (!SetLimit(RLIMIT_DATA, kBaseMemory + pixelLimit * kMemoryPerPixel) ||
+        !SetLimit(RLIMIT_CPU, seconds, seconds + 1))
+        return false;
+    // A crash here is an answer, not something for a core file or the desktop's crash reporter. Without this the
+    // process is no less confined.
     prctl(PR_SET_DUMPABLE, 0);
-    FilterSystemCalls();
+    return FilterSystemCalls();
 }

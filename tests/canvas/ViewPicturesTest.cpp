@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <wx/settings.h>
 
+#include <optional>
+
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
@@ -36,13 +38,15 @@ protected:
     }
 
     /// A label of metafiles on the back cover, as they are read from a file: still to be decoded.
-    void SaveLabelOfMetafiles()
+    void SaveLabelOfMetafiles() { SaveLabelOf(kImageWmf, m_metafile, kPictures); }
+
+    void SaveLabelOf(int format, const Bytes& file, int count)
     {
         Doc().NewDocument({}, false);
-        for (int i = 0; i < kPictures; ++i)
+        for (int i = 0; i < count; ++i)
         {
-            auto picture = std::make_shared<CxImage>(kImageWmf);
-            picture->SetEncodedData(m_metafile);
+            auto picture = std::make_shared<CxImage>(format);
+            picture->SetEncodedData(file);
             AddPicture(View(), Name(i), Side::Back, CRect::At({400 + 1200 * (i % 4), 600 + 1500 * (i / 4)}, {900, 900}),
                        std::move(picture));
         }
@@ -176,6 +180,26 @@ TEST_F(ViewPictures, APictureWhoseDecoderFailsIsLeftOutAndKeptWhileTheOthersAreS
     EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre());
 }
 
+TEST_F(ViewPictures, APictureWhoseDecoderCannotBeConfinedIsOneThatCannotBeRead)
+{
+    SaveLabelOfMetafiles();
+    Doc().NewDocument({}, false);
+    ASSERT_TRUE(WaitForPictures());
+    const CStandInDecoders refused(m_folders / "decoders", CStandInDecoders::kFiltersRefused);
+    Run(ID_FILE_OPEN, m_file);
+    ASSERT_TRUE(WaitForPictures());
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_FALSE(Picture(i).m_pPicture->IsValid()) << i;
+    EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre());
+
+    const fs::path bitmap = m_folders / "picture.bmp";
+    ASSERT_TRUE(WriteFileAtomically(bitmap, MakePictureFile(kImageBmp, {32, 24})));
+    const std::size_t count = View().m_arrObjects.size();
+    Run(ID_INSERT_IMAGE, bitmap);
+    EXPECT_EQ(View().m_arrObjects.size(), count);
+    EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre("Invalid image format."));
+}
+
 TEST_F(ViewPictures, CopyingAPictureStillToComeWaitsForIt)
 {
     SaveLabelOfMetafiles();
@@ -202,4 +226,48 @@ TEST_F(ViewPictures, ALabelLetGoEndsTheDecodersOfItsPictures)
 
     Doc().NewDocument({}, false);
     EXPECT_TRUE(PumpUntil([] { return CxImage::CountDecodesRunning() == 0; }, std::chrono::seconds(10)));
+}
+
+TEST_F(ViewPictures, BitmapsDecodedAtOnceBeyondTheRoomForPicturesAreLeftOutWithTheMessageAndShownWhenThereIsRoom)
+{
+    constexpr CSize kSize{100, 40};
+    constexpr int kBitmaps = 3;
+    SaveLabelOf(kImageBmp, MakePictureFile(kImageBmp, kSize), kBitmaps);
+    Doc().NewDocument({}, false);
+    ASSERT_TRUE(WaitForPictures());
+
+    // Each decoder waits until all have started, so that every worker sees the room before any takes it.
+    const fs::path started = m_folders / "started";
+    fs::create_directories(started);
+    std::optional<CStandInDecoders> atOnce(std::in_place, m_folders / "decoders",
+                                           CStandInDecoders::StartTogether(started, kBitmaps),
+                                           std::chrono::seconds(30));
+    const std::int64_t budget = CxImage::SetPixelBudget(CxImage::GetPixelsHeld() + 5 * kSize.cx * kSize.cy / 2);
+    Run(ID_FILE_OPEN, m_file);
+    ASSERT_TRUE(WaitForPictures());
+    EXPECT_EQ(std::distance(fs::directory_iterator(started), {}), kBitmaps);
+    std::vector<int> refused;
+    for (int i = 0; i < kBitmaps; ++i)
+        if (Picture(i).m_pPicture->IsOverBudget())
+            refused.push_back(i);
+    ASSERT_EQ(refused.size(), 1u);
+    const CRect leftOut = PageRect(Picture(refused[0]));
+    const CPoint leftQuarter{leftOut.left + leftOut.Width() / 4, leftOut.top + leftOut.Height() / 4};
+    const wxImage page = PaintPage()->ToImage();
+    for (int i = 0; i < kBitmaps; ++i)
+    {
+        const CRect rect = PageRect(Picture(i));
+        const COLORREF shown = ColorAt(page, {rect.left + rect.Width() / 4, rect.top + rect.Height() / 4});
+        EXPECT_EQ(shown, i == refused[0] ? kWhite : kQuarterColors[0]) << i;
+    }
+    EXPECT_THAT(m_dialogs.m_arrMessages, ElementsAre(testing::HasSubstr("too large to be shown or printed together")));
+
+    // With room again, the next drawing of the label decodes the picture left out.
+    CxImage::SetPixelBudget(budget);
+    atOnce.reset();
+    View().RedrawObject(nullptr, true);
+    ASSERT_TRUE(WaitForPictures());
+    EXPECT_FALSE(Picture(refused[0]).m_pPicture->IsOverBudget());
+    EXPECT_EQ(ColorAt(PaintPage()->ToImage(), leftQuarter), kQuarterColors[0]);
+    EXPECT_EQ(m_dialogs.m_arrMessages.size(), 1u);
 }

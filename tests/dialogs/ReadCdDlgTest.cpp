@@ -8,8 +8,10 @@
 #include "dialogs/CdSettingsDlg.h"
 #include "dialogs/DoubleCDDlg.h"
 #include "dialogs/NewDocumentDlg.h"
+#include "disc/TagReaderProcess.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/WxConversions.h"
 #include "res/CommandIds.h"
 #include "tests/disc/DiscSamples.h"
@@ -494,6 +496,45 @@ TEST_F(ReadCdDlgTest, AnMp3DiscGivesATableThatIsEditedAndReordered)
     EXPECT_EQ(Field("Track List"), "1. \bBee\b 0:05\b2. \bC Third\b 0:05\b3. \bD Fourth\b 0:05\b4. \bE Fifth\b 0:05\b"
                                    "5. \bA First\b 0:05\b6. \bZed-Ferry\b 0:05\b");
     EXPECT_EQ(tracks.m_strChars, Field("Track List"));
+}
+
+TEST_F(ReadCdDlgTest, AnMp3TagWhoseReaderCannotBeConfinedIsReadAsNoTag)
+{
+    const Bytes song = MakeConstantRateMp3({}, 80000);
+    MountMp3Disc(
+        {{"a_first.mp3", Concat({MakeId3v2Tag({{"TPE1", "Zed"}, {"TIT2", "Ferry"}}), song})}, {"b_second.mp3", song}});
+    // The reader runs where the kernel refuses it its system call filter.
+    const std::filesystem::path readers = m_folders / "readers";
+    const auto quoted = [](const std::filesystem::path& path) { return "'" + path.native() + "'"; };
+    const std::string script = "#!/bin/sh\nexec " + quoted(GetExecutableFolder() / "seccomp-refused") + " " +
+                               quoted(GetExecutableFolder() / kTagReaderProgram) + " \"$@\"\n";
+    std::filesystem::create_directories(readers);
+    ASSERT_TRUE(WriteFileAtomically(readers / kTagReaderProgram, AsBytes(script)));
+    std::filesystem::permissions(readers / kTagReaderProgram, std::filesystem::perms::owner_all);
+    struct CReaders
+    {
+        ~CReaders() { CTagReaderProcess::SetProgramFolder(previous); }
+        std::filesystem::path previous;
+    } const restore{CTagReaderProcess::SetProgramFolder(readers)};
+    AddLinked("Track List", Kind::Track);
+
+    CReadCdDlg dialog(Frame());
+    RunDialog(dialog, [&](CUser& user) {
+        user.ClickOn(Find("OK", dialog));
+        ASSERT_TRUE(PumpUntil([&] { return dialog.GetPhase() == 3 && !dialog.IsScanning(); }));
+        CTrackListCtrl& grid = *dialog.GetTrackGrid();
+        ASSERT_EQ(grid.GetItemCount(), 2);
+        std::vector<std::string> rows;
+        for (int row = 0; row < 2; ++row)
+            rows.push_back(grid.GetCell(row, CTrackListCtrl::kNameColumn) + " " +
+                           grid.GetCell(row, CTrackListCtrl::kTagStateColumn) + " " +
+                           grid.GetCell(row, CTrackListCtrl::kTimeColumn));
+        EXPECT_THAT(rows, testing::UnorderedElementsAre("A First 2 0:05", "B Second 2 0:05"));
+        user.ClickOn(Find("OK", dialog));
+    });
+    EXPECT_THAT(Field("Track List"), testing::AllOf(testing::HasSubstr("A First"), testing::HasSubstr("B Second"),
+                                                    testing::Not(testing::HasSubstr("Zed"))));
+    EXPECT_THAT(m_answers.m_arrMessages, IsEmpty());
 }
 
 TEST_F(ReadCdDlgTest, OnALabelForTwoDiscsAsksWhichDiscTheDataBelongsTo)

@@ -3,12 +3,15 @@
 #include "disc/Mp3TagReader.h"
 #include "disc/TagReaderProcess.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "tests/disc/Mp3Samples.h"
 #include "tests/support/TestFolders.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -317,6 +320,47 @@ TEST(Mp3TagTest, AReadingEndsWhenItsOwnerAsksItToStop)
     EXPECT_EQ(process.ReadTagText(song, [&] { return ++asked >= 3; }), "");
     EXPECT_EQ(process.GetLastEnd(), CTagReaderProcess::EEnd::Stopped);
     EXPECT_EQ(asked, 3);
+}
+
+TEST(Mp3TagTest, AReaderThatCannotBeConfinedEndsAsAFailureWithoutOpeningTheFile)
+{
+    CTestFolders folders;
+    const std::filesystem::path song = folders / "song.mp3";
+    WriteFile(song, Concat({MakeId3v2Tag({{"TPE1", "Ada"}, {"TIT2", "Ferry"}}), MakeConstantRateMp3({}, 4000)}));
+    const std::string reader = "'" + (GetExecutableFolder() / kTagReaderProgram).native() + "'";
+    struct Case
+    {
+        const char* name;
+        /// What the reader is run through.
+        std::string through;
+        std::string text;
+        CTagReaderProcess::EEnd end;
+        bool fileOpened;
+    };
+    const Case cases[] = {
+        {"confined", "", "Ada-Ferry", CTagReaderProcess::EEnd::Answered, true},
+        // Where the kernel refuses it its system call filter.
+        {"refused", "'" + (GetExecutableFolder() / "seccomp-refused").native() + "' ", "",
+         CTagReaderProcess::EEnd::Crashed, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path program = folders / c.name;
+        const std::string script = "#!/bin/sh\nexec " + c.through + reader + " \"$@\"\n";
+        WriteFile(program, Bytes(script.begin(), script.end()));
+        ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+        const CFileDescriptor watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        ASSERT_GE(inotify_add_watch(watch.Get(), song.c_str(), IN_OPEN | IN_ACCESS), 0);
+
+        CTagReaderProcess process;
+        process.m_program = program;
+        EXPECT_EQ(process.ReadTagText(song), c.text);
+        EXPECT_EQ(process.GetLastEnd(), c.end);
+        // The reader has ended, so whatever it did to the file is told by now.
+        char events[4096];
+        EXPECT_EQ(read(watch.Get(), events, sizeof events) > 0, c.fileOpened);
+    }
 }
 
 TEST(Mp3ScanTest, MakesTrackNamesOfFileNames)

@@ -3,6 +3,8 @@
 #include "platform/LittleEndian.h"
 #include "platform/decoder/Protocol.h"
 #include "tests/support/PictureFixtures.h"
+#include "tests/support/StandInDecoders.h"
+#include "tests/support/TestFolders.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -46,6 +48,12 @@ private:
 MATCHER(EndedWell, "")
 {
     return WIFEXITED(arg) && WEXITSTATUS(arg) == 0;
+}
+
+/// By itself, neither killed nor crashed.
+MATCHER(EndedAsAFailure, "")
+{
+    return WIFEXITED(arg) && WEXITSTATUS(arg) == EXIT_FAILURE;
 }
 
 // PCX files, made byte by byte.
@@ -359,6 +367,20 @@ TEST(DecoderProcess, ADecoderThatEndsWithoutAnAnswerIsReported)
     const CExitLog log;
     EXPECT_FALSE(DecodeInOwnProcess({}, kImageBmp));
     EXPECT_THAT(log.GetStatuses(), ElementsAre(Not(EndedWell())));
+}
+
+TEST(DecoderProcess, ADecoderThatCannotBeConfinedGivesNoAnswerAndEndsAsAFailure)
+{
+    const CTestFolders folders;
+    const CStandInDecoders refused(folders / "decoders", CStandInDecoders::kFiltersRefused);
+    const CExitLog log;
+    // Even a picture that does not decode is an answer, which ends well; these get none.
+    for (const int format : {kImageBmp, kImageWmf})
+    {
+        SCOPED_TRACE(format);
+        EXPECT_FALSE(DecodeInOwnProcess(MakePictureFile(format, {33, 20}), format));
+    }
+    EXPECT_THAT(log.GetStatuses(), ElementsAre(EndedAsAFailure(), EndedAsAFailure()));
 }
 
 TEST(DecoderProcess, RefusesAGifWhosePictureOrImageClaimsFarMorePixelsThanItsFileCanHold)

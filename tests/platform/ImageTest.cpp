@@ -8,6 +8,7 @@
 #include "res/ResourceIds.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/Printers.h"
+#include "tests/support/StandInDecoders.h"
 #include "tests/support/TestFolders.h"
 
 #include <cairo-pdf.h>
@@ -15,7 +16,9 @@
 #include <wx/log.h>
 
 #include <climits>
+#include <cstdlib>
 #include <future>
+#include <thread>
 
 namespace
 {
@@ -94,6 +97,12 @@ void WithBothWaysToDraw(Check check)
 } // namespace
 
 using testing::ElementsAre;
+
+namespace
+{
+/// Pictures that are never destroyed, whose decodes are looked at after the program has ended its workers.
+std::vector<CxImage>* g_pPicturesAtExit = nullptr;
+} // namespace
 
 TEST(Image, ReadsEveryFormatOnAWorkerThread)
 {
@@ -396,4 +405,37 @@ TEST(Metafile, EnhancedOneIsDrawnAndCannotPullInAnotherFile)
     const std::string markup = "]]></text><image width='300' height='300' xlink:href='file://" +
                                (folder / "private.png").string() + "'/><text><![CDATA[";
     EXPECT_NE(CxImage(MakeEmfFile({300, 200}, markup), kImageWmf).GetPixelColor(400, 400), kRed);
+}
+
+TEST(Image, DecodesThatTheWorkersDropAsTheProgramEndsEndWithoutAPicture)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const CTestFolders folders;
+    EXPECT_EXIT(
+        {
+            // Registered before the workers are made, this runs after they have gone: 0 when every decode has ended.
+            std::atexit([] {
+                for (const CxImage& picture : *g_pPicturesAtExit)
+                    if (picture.IsDecodePending() || picture.IsValid())
+                        _exit(1);
+                _exit(CxImage::CountDecodesRunning() == 0 ? 0 : 2);
+            });
+            CxImage::DecodeInBackgroundOnThisThread();
+            const std::filesystem::path started = folders / "started";
+            std::filesystem::create_directories(started);
+            static const CStandInDecoders stuck(
+                folders / "decoders", ": > '" + started.native() + "/'$$; exec sleep 60", std::chrono::minutes(1));
+            g_pPicturesAtExit = new std::vector<CxImage>(CxImage::kDecodesAtOnce + 2, CxImage(kImageBmp));
+            for (CxImage& picture : *g_pPicturesAtExit)
+            {
+                picture.SetEncodedData(MakePictureFile(kImageBmp, kSize));
+                if (!picture.IsDecodePending())
+                    _exit(3);
+            }
+            // The workers' decoders run, and the last two pictures wait for a worker.
+            while (std::distance(std::filesystem::directory_iterator(started), {}) < CxImage::kDecodesAtOnce)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }

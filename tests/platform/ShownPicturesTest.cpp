@@ -5,13 +5,16 @@
 #include "platform/ImageCodecs.h"
 #include "platform/ScopedValue.h"
 #include "tests/support/PictureFixtures.h"
+#include "tests/support/StandInDecoders.h"
 #include "tests/support/TestFolders.h"
 
 #include <cairo-pdf.h>
 #include <gmock/gmock.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -307,4 +310,54 @@ TEST(ShownPictures, APictureBeyondTheBudgetIsLeftOutUntilThereIsRoom)
     EXPECT_FALSE(picture.IsOverBudget());
     EXPECT_EQ(canvas->GetPixel({10, 10}), kQuarterColors[0]);
     EXPECT_EQ(picture.GetEncodedData().size(), png.size());
+}
+
+TEST(ShownPictures, BitmapsDecodedByTheWorkersAtOnceAreRefusedForWantOfRoomAsWhenDecodedInTurn)
+{
+    CxImage::DecodeInBackgroundOnThisThread();
+    const CTestFolders folders;
+    constexpr CSize kSize{100, 40};
+    constexpr std::int64_t kPixels = std::int64_t{kSize.cx} * kSize.cy;
+    const Bytes bmp = MakePictureFile(kImageBmp, kSize);
+    for (const bool atOnce : {false, true})
+    {
+        SCOPED_TRACE(atOnce ? "at once" : "in turn");
+        // Each decoder waits until all three have started, so that every worker has seen the room before any takes it.
+        const std::filesystem::path started = folders / (atOnce ? "started at once" : "started in turn");
+        std::filesystem::create_directories(started);
+        std::optional<CStandInDecoders> waiting;
+        if (atOnce)
+            waiting.emplace(folders / "decoders", CStandInDecoders::StartTogether(started, 3),
+                            std::chrono::seconds(30));
+
+        const std::int64_t before = CxImage::GetPixelsHeld();
+        const std::int64_t budget = CxImage::SetPixelBudget(before + 5 * kPixels / 2);
+        std::vector<CxImage> pictures(3, CxImage(kImageBmp));
+        for (CxImage& picture : pictures)
+        {
+            picture.SetEncodedData(bmp);
+            ASSERT_TRUE(picture.IsDecodePending());
+            if (!atOnce)
+                picture.WaitForDecode();
+        }
+        for (const CxImage& picture : pictures)
+            picture.WaitForDecode();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(started), {}), atOnce ? 3 : 0);
+        EXPECT_EQ(std::ranges::count_if(pictures, &CxImage::IsOverBudget), 1);
+        const auto refused = std::ranges::find_if(pictures, &CxImage::IsOverBudget);
+        ASSERT_NE(refused, pictures.end());
+        EXPECT_FALSE(refused->IsValid());
+        EXPECT_FALSE(refused->IsDecodePending()) << "not decoded again while there is no room for it";
+        EXPECT_EQ(CxImage::GetPixelsHeld() - before, 2 * kPixels);
+
+        CxImage::SetPixelBudget(budget);
+        waiting.reset();
+        EXPECT_TRUE(refused->IsDecodePending()) << "decoded again once there is room";
+        refused->WaitForDecode();
+        EXPECT_FALSE(refused->IsOverBudget());
+        EXPECT_TRUE(refused->IsValid());
+        EXPECT_EQ(refused->GetWidth(), kSize.cx);
+        EXPECT_EQ(refused->GetPixelColor(10, 5), kQuarterColors[0]);
+        EXPECT_EQ(CxImage::GetPixelsHeld() - before, 3 * kPixels);
+    }
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
 
 /// Decoder programs that do what a shell script says, in place of the program's own, with a time limit short enough
@@ -37,6 +38,18 @@ public:
     }
     CStandInDecoders(const CStandInDecoders&) = delete;
     CStandInDecoders& operator=(const CStandInDecoders&) = delete;
+
+    /// The real decoders, where the kernel refuses them their system call filters.
+    static constexpr char kFiltersRefused[] =
+        "exec \"$PROGRAMS/seccomp-refused\" \"$PROGRAMS/$(basename \"$0\")\" \"$@\"";
+
+    /// Each decoder leaves a file in `marks` and waits until `count` have done so; then the real one decodes.
+    static std::string StartTogether(const std::filesystem::path& marks, int count)
+    {
+        const std::string folder = "'" + marks.native() + "'";
+        return ": > " + folder + "/$$; while [ \"$(ls " + folder + " | wc -l)\" -lt " + std::to_string(count) +
+               " ]; do sleep 0.01; done; exec \"$PROGRAMS/$(basename \"$0\")\" \"$@\"";
+    }
 
 private:
     std::filesystem::path m_previousFolder;
