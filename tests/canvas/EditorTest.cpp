@@ -1280,3 +1280,106 @@ TEST_F(Editor, ALineBreakTypedIntoATrackListKeepsEveryRowsFields)
     }
 }
 } // namespace
+
+namespace
+{
+/// Where an empty field of an upright track list shows on the screen, in client pixels: in a table the part of its
+/// column on its row, elsewhere the room that the field keeps.
+CRect GetEmptyCellPlace(const COrvelleView& view, const CRichChild& list, int row, int column)
+{
+    const CPoint corner = view.GetObjectRect(*view.FindObject(list.m_strSection), true).TopLeft();
+    const auto rect = [&](int i) { return view.ScaleByZoom(list.m_arrCellRects.at(i)).Moved(corner); };
+    const auto shown = [&](int i) { return list.m_arrCellRects.at(i) != CRect{}; };
+    const CTrackRow& cells = list.m_arrTrackRows.at(row);
+    if (list.TextLayout() != TrackLayout::Table)
+        return rect(GetTrackCell(cells, column).last);
+
+    // The titles lie between the numbers and the times, or reach to the side of the list that shows none.
+    const CRect object = view.GetObjectRect(list, true);
+    int titlesLeft = object.left;
+    int titlesRight = object.right;
+    for (const CTrackRow& each : list.m_arrTrackRows)
+    {
+        for (int i = each.number.first; i < each.number.last; ++i)
+            if (shown(i))
+                titlesLeft = std::max(titlesLeft, rect(i).right);
+        for (int i = each.time.first; i < each.time.last; ++i)
+            if (shown(i))
+                titlesRight = std::min(titlesRight, rect(i).left);
+    }
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    for (int i = cells.number.first; i <= cells.time.last; ++i)
+        if (shown(i))
+        {
+            top = std::min(top, rect(i).top);
+            bottom = std::max(bottom, rect(i).bottom);
+        }
+    return column == 1   ? CRect{object.left, top, titlesLeft, bottom}
+           : column == 2 ? CRect{titlesLeft, top, titlesRight, bottom}
+                         : CRect{titlesRight, top, object.right, bottom};
+}
+
+TEST_F(Editor, AClickInAnEmptyCellPutsTheCaretThereForTyping)
+{
+    CRichChild& disc = *View().FindObject(Side::Disc1);
+    disc.Width(4625);
+    disc.Height(1600);
+    disc.TextMargin(50);
+    ASSERT_TRUE(TakeKeyboard());
+    const char* const fields[] = {"1. ", "One", " 3:01", "2. ", "Two", " 4:02", "3. ", "Three", " 5:03"};
+    int made = 0;
+    for (const char* layout :
+         {TrackLayout::Table, TrackLayout::OneColumn, TrackLayout::TopAndBottom, TrackLayout::Bottom})
+        for (const char* numbering :
+             {TrackColumns::NumbersAndTimes, TrackColumns::Numbers, TrackColumns::Times, TrackColumns::TextOnly})
+            for (int column = 1; column <= 3; ++column)
+            {
+                if ((column == 1 && !ShowsTrackNumbers(numbering)) || (column == 3 && !ShowsTrackTimes(numbering)))
+                    continue;
+                SCOPED_TRACE(std::string(layout) + ", " + numbering + ", column " + std::to_string(column));
+                // Row 2 has that cell empty.
+                std::string text;
+                for (int field = 0; field < 9; ++field)
+                    text += (field == 3 + column - 1 ? std::string() : std::string(fields[field])) + "|";
+                const bool onDisc = layout == std::string_view(TrackLayout::TopAndBottom) ||
+                                    layout == std::string_view(TrackLayout::Bottom);
+                const std::string name = "Track List(" + std::to_string(++made) + ")";
+                AddNamed(View(), MakeTextObject(Kind::Track, text), name, onDisc ? Side::Disc1 : Side::Back,
+                         onDisc ? CRect{500, 500, 2500, 2500} : kListPlace);
+                CRichChild& list = Edit(name);
+                Ed().SetTrackLayout(layout, true);
+                Ed().SetTrackNumbers(numbering);
+                Ed().Relayout(false, true);
+                ASSERT_EQ(list.m_arrTrackRows.size(), 3U);
+                ASSERT_EQ(list.m_arrCellRects.size(), list.m_strChars.size());
+                const CCharRange cell = GetTrackCell(list.m_arrTrackRows[1], column);
+                ASSERT_EQ(cell.first, cell.last);
+
+                // A click elsewhere first, so that the one in the cell is no double click.
+                CUser user;
+                const int elsewhere = list.m_arrTrackRows[0].title.first;
+                user.MouseMove(View().ClientToScreen(ToWx(CharCenterOnClient(list, elsewhere))));
+                user.MouseClick();
+                ASSERT_TRUE(PumpUntil([&] { return Ed().GetSelection() == CCharRange{elsewhere, elsewhere}; }));
+
+                const CRect place = GetEmptyCellPlace(View(), list, 1, column);
+                ASSERT_FALSE(place.IsEmpty());
+                const CPoint middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+                user.MouseMove(View().ClientToScreen(ToWx(middle)));
+                user.MouseClick();
+                ASSERT_TRUE(PumpUntil([&] {
+                    return !View().m_bDragging && Ed().GetSelection() != CCharRange{elsewhere, elsewhere};
+                }));
+                EXPECT_EQ(Ed().GetSelection(), (CCharRange{cell.last, cell.last}));
+                const std::string before = list.m_strChars;
+                user.Char('q');
+                ASSERT_TRUE(PumpUntil([&] { return list.m_strChars != before; }));
+                Settle();
+                EXPECT_EQ(Fields(list)[3 + column - 1], "q") << list.m_strChars;
+
+                Edit(name);
+                View().OnDeleteObject();
+            }
+}
+} // namespace
