@@ -1383,3 +1383,84 @@ TEST_F(Editor, AClickInAnEmptyCellPutsTheCaretThereForTyping)
             }
 }
 } // namespace
+
+namespace
+{
+TEST_F(Editor, TypingOrPastingOverAWholeTrackNamesItAndKeepsItsNumberAndTime)
+{
+    CRichChild& added = AddNamed(View(), MakeTextObject(Kind::Track, "1. |One| 3:01|2. || 4:02|3. |Three| 5:03|"),
+                                 "Track List", Side::Back, kListPlace);
+    added.TextLayout(TrackLayout::Table);
+    CRichChild& list = Edit("Track List");
+    ASSERT_TRUE(TakeKeyboard());
+    const auto track = [&](int row) {
+        const std::vector<std::string> fields = Fields(*View().FindObject("Track List"));
+        if (std::ssize(fields) < 3 * row + 3)
+            return std::vector<std::string>();
+        return std::vector<std::string>(fields.begin() + 3 * row, fields.begin() + 3 * row + 3);
+    };
+    using Track = std::vector<std::string>;
+
+    // Enter at the end of the last time adds a track and selects it; what is typed next is its title.
+    Caret(list.m_arrTrackRows[2].time.last);
+    CUser user;
+    user.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return list.m_arrTrackRows.size() == 4; }));
+    Settle();
+    const CTrackRow fourth = list.m_arrTrackRows[3];
+    ASSERT_EQ(Ed().GetSelection(), (CCharRange{fourth.number.first, fourth.time.last}));
+    user.Text("New Song");
+    ASSERT_TRUE(PumpUntil([&] { return list.m_strChars.find("New Song") != std::string::npos; })) << list.m_strChars;
+    Settle();
+    EXPECT_EQ(track(3), (Track{"4. ", "New Song", " 0:04"}));
+    EXPECT_EQ(track(2), (Track{"3. ", "Three", " 5:03"}));
+    EXPECT_EQ(list.m_arrFonts.size(), list.m_strChars.size());
+
+    // One undo takes the typing away and leaves the new track as Enter made it.
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ(track(3), (Track{"4. ", "Track 4", " 0:04"}));
+
+    // Enter and the title before one idle pass do the same.
+    CRichChild& undone = *View().FindObject("Track List");
+    Edit("Track List");
+    Caret(undone.m_arrTrackRows[3].time.last);
+    Type(WXK_RETURN, '\r');
+    TypeText("Fast");
+    Settle();
+    EXPECT_EQ(track(4), (Track{"5. ", "Fast", " 0:05"}));
+
+    // A pasted text over a whole track, here one without a title, is its title too.
+    {
+        const wxClipboardLocker locker;
+        ASSERT_TRUE(!!locker);
+        wxTheClipboard->SetData(new wxTextDataObject("Pasted"));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Frame().IsCommandEnabled(ID_PASTE_TEXT); }));
+    const CTrackRow second = undone.m_arrTrackRows[1];
+    Ed().SetSelection(second.number.first, second.time.last);
+    user.Char('v', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return undone.m_strChars.find("Pasted") != std::string::npos; })) << undone.m_strChars;
+    Settle();
+    EXPECT_EQ(track(1), (Track{"2. ", "Pasted", " 4:02"}));
+
+    // Over two tracks the typed text goes where the selection began, in place of what was selected.
+    const std::vector<CTrackRow> rows = undone.m_arrTrackRows;
+    Ed().SetSelection(rows[0].number.first, rows[1].time.last);
+    TypeText("x");
+    Settle();
+    EXPECT_EQ(track(0), (Track{"x", "", ""}));
+    EXPECT_EQ(track(1), (Track{"", "", ""}));
+
+    // Without numbers shown a whole track runs from its title to its time.
+    Ed().SetTrackNumbers(TrackColumns::Times);
+    Ed().Relayout(false, true);
+    Caret(undone.m_arrTrackRows[2].time.last);
+    Type(WXK_RETURN, '\r');
+    Settle();
+    const CTrackRow inserted = undone.m_arrTrackRows[3];
+    ASSERT_EQ(Ed().GetSelection(), (CCharRange{inserted.title.first, inserted.time.last}));
+    TypeText("Untitled");
+    Settle();
+    EXPECT_EQ(track(3), (Track{"4. ", "Untitled", " 0:04"}));
+}
+} // namespace
