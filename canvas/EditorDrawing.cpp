@@ -219,7 +219,7 @@ void CRichTextEditor::InvertTableCell(const CRichChild& object, CDC& canvas, con
     // Across the columns the numbers come first in reading direction, along them the tops of the letters.
     const int escapement = GetEscapement(object.Angle());
     const bool vertical = IsVerticalText(object);
-    const bool numbersFirst = escapement != kEscapementUpsideDown && escapement != kEscapementUpward;
+    const bool numbersFirst = ReadsForward(escapement);
     const bool topFirst = escapement != kEscapementUpsideDown && escapement != kEscapementDownward;
     const int lowColumn = numbersFirst ? 1 : kColumns;
     const int highColumn = numbersFirst ? kColumns : 1;
@@ -291,21 +291,23 @@ CRect CRichTextEditor::GetTableColumns(const CRichChild& object) const
             }
         if (all == CRect{})
             return CRect();
+        // Without shown numbers or times the titles reach to that side of the object.
+        const CRichChild* section = m_view.FindObject(object.m_strSection);
+        const CRect box =
+            section ? m_view.GetObjectRect(object, true).Moved(-m_view.GetObjectRect(*section, true).TopLeft()) : all;
         CRect band = all;
-        const auto between = [](int& low, int& high, const CRect& first, const CRect& second, int CRect::*lowEdge,
-                                int CRect::*highEdge) {
-            const bool firstBefore = first.*lowEdge <= second.*lowEdge;
-            const CRect& before = firstBefore ? first : second;
-            const CRect& after = firstBefore ? second : first;
-            if (before != CRect{})
-                low = before.*highEdge;
-            if (after != CRect{})
-                high = after.*lowEdge;
-        };
+        const bool numbersFirst = ReadsForward(GetEscapement(object.Angle()));
+        const CRect& before = numbersFirst ? numbers : times;
+        const CRect& after = numbersFirst ? times : numbers;
+        int CRect::*lowEdge = &CRect::left;
+        int CRect::*highEdge = &CRect::right;
         if (IsVerticalText(object))
-            between(band.top, band.bottom, numbers == CRect{} ? all : numbers, times, &CRect::top, &CRect::bottom);
-        else
-            between(band.left, band.right, numbers == CRect{} ? all : numbers, times, &CRect::left, &CRect::right);
+        {
+            lowEdge = &CRect::top;
+            highEdge = &CRect::bottom;
+        }
+        band.*lowEdge = before != CRect{} ? before.*highEdge : box.*lowEdge;
+        band.*highEdge = after != CRect{} ? after.*lowEdge : box.*highEdge;
         if (band.left > band.right)
             std::swap(band.left, band.right);
         if (band.top > band.bottom)

@@ -171,7 +171,13 @@ bool CRichTextEditor::PreTranslateKey(const wxKeyEvent& event)
             if (unicode == WXK_NONE || ctrl)
                 return false;
             if (const std::optional<char> typed = ToLabelChar(unicode))
+            {
+                // Enter at the end of a track adds a track only by itself; what is typed after it goes into the new
+                // track, also when both come before the same idle pass.
+                if (object->m_strType == Kind::Track && GetApp().m_strPendingText == std::string(1, kLineBreak))
+                    InsertPendingText();
                 GetApp().m_strPendingText += *typed;
+            }
             else if (unicode >= ' ')
                 wxBell();
             return true;
@@ -540,6 +546,16 @@ void CRichTextEditor::InsertText(std::string_view typed)
             text = MakeNewTrackText(number, GetTrackTitleSuffix(current->m_strName, m_view.IsDoubleDisc()));
             position = rows[startRow].time.last + 1;
         }
+        else if (const std::optional<CCharRange> title = FindWholeRowTitle(*current, selection))
+        {
+            // Typing over a whole track, as Enter leaves a new one, names it: its number and time stay.
+            position = title->first;
+            if (title->first < title->last)
+            {
+                SetSelection(title->first, title->last);
+                RemoveText(false, false);
+            }
+        }
         else if (selection.first != selection.last)
         {
             RemoveText(false, false);
@@ -586,6 +602,21 @@ void CRichTextEditor::InsertText(std::string_view typed)
         step = 8;
         Relayout(true, true);
     });
+}
+
+std::optional<CCharRange> CRichTextEditor::FindWholeRowTitle(const CRichChild& object,
+                                                             const CCharRange& selection) const
+{
+    const std::vector<CTrackRow>& rows = object.m_arrTrackRows;
+    if (object.m_strType != Kind::Track || selection.first == selection.last || m_nStartRow != m_nEndRow ||
+        m_nStartRow < 0 || m_nStartRow >= std::ssize(rows) || m_nStartColumn == m_nEndColumn ||
+        m_nStartColumn > FirstShownColumn(object) || m_nEndColumn < LastShownColumn(object))
+        return std::nullopt;
+    const CTrackRow& row = rows[m_nStartRow];
+    if (selection.first != GetTrackCell(row, m_nStartColumn).first ||
+        selection.last != GetTrackCell(row, m_nEndColumn).last)
+        return std::nullopt;
+    return row.title;
 }
 
 void CRichTextEditor::RemoveText(bool setCaret, bool wholeRowsAllowed)

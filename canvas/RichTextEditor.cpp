@@ -13,6 +13,7 @@
 
 #include <wx/utils.h>
 
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -39,6 +40,42 @@ int DistanceTo(const CRect& rect, CPoint point)
 bool ContainsWithEdges(const CRect& rect, CPoint point)
 {
     return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom;
+}
+
+/// The field end of the empty shown cell of a table under a point, or -1. The rectangles of the characters and of the
+/// title column are those on the canvas.
+int FindEmptyTableCell(const CRichChild& object, const std::vector<CRect>& rects, const CRect& titles, CPoint point)
+{
+    if (titles == CRect{} || rects.size() != object.m_strChars.size())
+        return -1;
+    const bool vertical = IsVerticalText(object);
+    const int along = vertical ? point.y : point.x;
+    const int across = vertical ? point.x : point.y;
+    const bool forward = ReadsForward(GetEscapement(object.Angle()));
+    const int column = along < (vertical ? titles.top : titles.left)       ? (forward ? 1 : 3)
+                       : along > (vertical ? titles.bottom : titles.right) ? (forward ? 3 : 1)
+                                                                           : 2;
+    const std::string& numbering = object.TrackNumbers();
+    if ((column == 1 && !ShowsTrackNumbers(numbering)) || (column == 3 && !ShowsTrackTimes(numbering)))
+        return -1;
+    for (const CTrackRow& row : object.m_arrTrackRows)
+    {
+        // A row reaches from the top of its cells to the bottom of its tallest one.
+        int top = INT_MAX;
+        int bottom = INT_MIN;
+        for (int i = row.number.first; i <= row.time.last && i < std::ssize(rects); ++i)
+            if (rects[i] != CRect{})
+            {
+                top = std::min(top, vertical ? rects[i].left : rects[i].top);
+                bottom = std::max(bottom, vertical ? rects[i].right : rects[i].bottom);
+            }
+        if (across < top || across > bottom)
+            continue;
+        const CCharRange& cell = GetTrackCell(row, column);
+        const bool empty = cell.first == cell.last && cell.last < std::ssize(rects) && rects[cell.last] != CRect{};
+        return empty ? cell.last : -1;
+    }
+    return -1;
 }
 
 } // namespace
@@ -187,6 +224,10 @@ int CRichTextEditor::HitTest(int x, int y, bool client)
         for (int i = 0; i < count && found < 0; ++i)
             if (usable(i) && ContainsWithEdges(rects[i], point))
                 found = i;
+        // An empty field of a table has no width, only its column on its row: a point there goes in front of its end.
+        if (found < 0 && table)
+            if (const int empty = FindEmptyTableCell(*object, rects, band, point); empty >= 0)
+                return empty;
         if (found < 0)
             found = nearest([&](int i) {
                 const CRect& r = rects[i];

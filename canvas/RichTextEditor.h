@@ -181,6 +181,8 @@ private:
     std::vector<CRichChild*> GetEditedObjects() const;
     void RecordTextChange(const CRichChild& object, bool before);
     void InsertNewTrack(CRichChild& current, int row);
+    /// The title of the track when the selection is that one track, from its first to its last shown field.
+    std::optional<CCharRange> FindWholeRowTitle(const CRichChild& object, const CCharRange& selection) const;
     void WriteBackLinkedText(const CRichChild& object);
     /// Shift with an arrow key in a track list. False when the rows do not allow it.
     bool ExtendTrackSelection(CRichChild& object, int key);

@@ -16,6 +16,13 @@ inline constexpr int kEscapementDownward = -900;
 /// Any text that is none of TextAngle counts as upright.
 int GetEscapement(std::string_view angle);
 
+/// Whether lines of that escapement are read from left to right, or from top to bottom: whether what begins a line
+/// lies at the lower coordinate.
+constexpr bool ReadsForward(int escapement)
+{
+    return escapement != kEscapementUpsideDown && escapement != kEscapementUpward;
+}
+
 /// Turns a rectangle about the centre of the square from (0, 0) to (size, size): from where a text with that
 /// escapement is shown to where it is upright, or back.
 CRect RotateRect(const CRect& rect, int escapement, int size, bool toUpright);

@@ -1280,3 +1280,187 @@ TEST_F(Editor, ALineBreakTypedIntoATrackListKeepsEveryRowsFields)
     }
 }
 } // namespace
+
+namespace
+{
+/// Where an empty field of an upright track list shows on the screen, in client pixels: in a table the part of its
+/// column on its row, elsewhere the room that the field keeps.
+CRect GetEmptyCellPlace(const COrvelleView& view, const CRichChild& list, int row, int column)
+{
+    const CPoint corner = view.GetObjectRect(*view.FindObject(list.m_strSection), true).TopLeft();
+    const auto rect = [&](int i) { return view.ScaleByZoom(list.m_arrCellRects.at(i)).Moved(corner); };
+    const auto shown = [&](int i) { return list.m_arrCellRects.at(i) != CRect{}; };
+    const CTrackRow& cells = list.m_arrTrackRows.at(row);
+    if (list.TextLayout() != TrackLayout::Table)
+        return rect(GetTrackCell(cells, column).last);
+
+    // The titles lie between the numbers and the times, or reach to the side of the list that shows none.
+    const CRect object = view.GetObjectRect(list, true);
+    int titlesLeft = object.left;
+    int titlesRight = object.right;
+    for (const CTrackRow& each : list.m_arrTrackRows)
+    {
+        for (int i = each.number.first; i < each.number.last; ++i)
+            if (shown(i))
+                titlesLeft = std::max(titlesLeft, rect(i).right);
+        for (int i = each.time.first; i < each.time.last; ++i)
+            if (shown(i))
+                titlesRight = std::min(titlesRight, rect(i).left);
+    }
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    for (int i = cells.number.first; i <= cells.time.last; ++i)
+        if (shown(i))
+        {
+            top = std::min(top, rect(i).top);
+            bottom = std::max(bottom, rect(i).bottom);
+        }
+    return column == 1   ? CRect{object.left, top, titlesLeft, bottom}
+           : column == 2 ? CRect{titlesLeft, top, titlesRight, bottom}
+                         : CRect{titlesRight, top, object.right, bottom};
+}
+
+TEST_F(Editor, AClickInAnEmptyCellPutsTheCaretThereForTyping)
+{
+    CRichChild& disc = *View().FindObject(Side::Disc1);
+    disc.Width(4625);
+    disc.Height(1600);
+    disc.TextMargin(50);
+    ASSERT_TRUE(TakeKeyboard());
+    const char* const fields[] = {"1. ", "One", " 3:01", "2. ", "Two", " 4:02", "3. ", "Three", " 5:03"};
+    int made = 0;
+    for (const char* layout :
+         {TrackLayout::Table, TrackLayout::OneColumn, TrackLayout::TopAndBottom, TrackLayout::Bottom})
+        for (const char* numbering :
+             {TrackColumns::NumbersAndTimes, TrackColumns::Numbers, TrackColumns::Times, TrackColumns::TextOnly})
+            for (int column = 1; column <= 3; ++column)
+            {
+                if ((column == 1 && !ShowsTrackNumbers(numbering)) || (column == 3 && !ShowsTrackTimes(numbering)))
+                    continue;
+                SCOPED_TRACE(std::string(layout) + ", " + numbering + ", column " + std::to_string(column));
+                // Row 2 has that cell empty.
+                std::string text;
+                for (int field = 0; field < 9; ++field)
+                    text += (field == 3 + column - 1 ? std::string() : std::string(fields[field])) + "|";
+                const bool onDisc = layout == std::string_view(TrackLayout::TopAndBottom) ||
+                                    layout == std::string_view(TrackLayout::Bottom);
+                const std::string name = "Track List(" + std::to_string(++made) + ")";
+                AddNamed(View(), MakeTextObject(Kind::Track, text), name, onDisc ? Side::Disc1 : Side::Back,
+                         onDisc ? CRect{500, 500, 2500, 2500} : kListPlace);
+                CRichChild& list = Edit(name);
+                Ed().SetTrackLayout(layout, true);
+                Ed().SetTrackNumbers(numbering);
+                Ed().Relayout(false, true);
+                ASSERT_EQ(list.m_arrTrackRows.size(), 3U);
+                ASSERT_EQ(list.m_arrCellRects.size(), list.m_strChars.size());
+                const CCharRange cell = GetTrackCell(list.m_arrTrackRows[1], column);
+                ASSERT_EQ(cell.first, cell.last);
+
+                // A click elsewhere first, so that the one in the cell is no double click.
+                CUser user;
+                const int elsewhere = list.m_arrTrackRows[0].title.first;
+                user.MouseMove(View().ClientToScreen(ToWx(CharCenterOnClient(list, elsewhere))));
+                user.MouseClick();
+                ASSERT_TRUE(PumpUntil([&] { return Ed().GetSelection() == CCharRange{elsewhere, elsewhere}; }));
+
+                const CRect place = GetEmptyCellPlace(View(), list, 1, column);
+                ASSERT_FALSE(place.IsEmpty());
+                const CPoint middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+                user.MouseMove(View().ClientToScreen(ToWx(middle)));
+                user.MouseClick();
+                ASSERT_TRUE(PumpUntil([&] {
+                    return !View().m_bDragging && Ed().GetSelection() != CCharRange{elsewhere, elsewhere};
+                }));
+                EXPECT_EQ(Ed().GetSelection(), (CCharRange{cell.last, cell.last}));
+                const std::string before = list.m_strChars;
+                user.Char('q');
+                ASSERT_TRUE(PumpUntil([&] { return list.m_strChars != before; }));
+                Settle();
+                EXPECT_EQ(Fields(list)[3 + column - 1], "q") << list.m_strChars;
+
+                Edit(name);
+                View().OnDeleteObject();
+            }
+}
+} // namespace
+
+namespace
+{
+TEST_F(Editor, TypingOrPastingOverAWholeTrackNamesItAndKeepsItsNumberAndTime)
+{
+    CRichChild& added = AddNamed(View(), MakeTextObject(Kind::Track, "1. |One| 3:01|2. || 4:02|3. |Three| 5:03|"),
+                                 "Track List", Side::Back, kListPlace);
+    added.TextLayout(TrackLayout::Table);
+    CRichChild& list = Edit("Track List");
+    ASSERT_TRUE(TakeKeyboard());
+    const auto track = [&](int row) {
+        const std::vector<std::string> fields = Fields(*View().FindObject("Track List"));
+        if (std::ssize(fields) < 3 * row + 3)
+            return std::vector<std::string>();
+        return std::vector<std::string>(fields.begin() + 3 * row, fields.begin() + 3 * row + 3);
+    };
+    using Track = std::vector<std::string>;
+
+    // Enter at the end of the last time adds a track and selects it; what is typed next is its title.
+    Caret(list.m_arrTrackRows[2].time.last);
+    CUser user;
+    user.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return list.m_arrTrackRows.size() == 4; }));
+    Settle();
+    const CTrackRow fourth = list.m_arrTrackRows[3];
+    ASSERT_EQ(Ed().GetSelection(), (CCharRange{fourth.number.first, fourth.time.last}));
+    user.Text("New Song");
+    ASSERT_TRUE(PumpUntil([&] { return list.m_strChars.find("New Song") != std::string::npos; })) << list.m_strChars;
+    Settle();
+    EXPECT_EQ(track(3), (Track{"4. ", "New Song", " 0:04"}));
+    EXPECT_EQ(track(2), (Track{"3. ", "Three", " 5:03"}));
+    EXPECT_EQ(list.m_arrFonts.size(), list.m_strChars.size());
+
+    // One undo takes the typing away and leaves the new track as Enter made it.
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_UNDO));
+    EXPECT_EQ(track(3), (Track{"4. ", "Track 4", " 0:04"}));
+
+    // Enter and the title before one idle pass do the same.
+    CRichChild& undone = *View().FindObject("Track List");
+    Edit("Track List");
+    Caret(undone.m_arrTrackRows[3].time.last);
+    Type(WXK_RETURN, '\r');
+    TypeText("Fast");
+    Settle();
+    EXPECT_EQ(track(4), (Track{"5. ", "Fast", " 0:05"}));
+
+    // A pasted text over a whole track, here one without a title, is its title too.
+    {
+        const wxClipboardLocker locker;
+        ASSERT_TRUE(!!locker);
+        wxTheClipboard->SetData(new wxTextDataObject("Pasted"));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Frame().IsCommandEnabled(ID_PASTE_TEXT); }));
+    const CTrackRow second = undone.m_arrTrackRows[1];
+    Ed().SetSelection(second.number.first, second.time.last);
+    user.Char('v', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return undone.m_strChars.find("Pasted") != std::string::npos; })) << undone.m_strChars;
+    Settle();
+    EXPECT_EQ(track(1), (Track{"2. ", "Pasted", " 4:02"}));
+
+    // Over two tracks the typed text goes where the selection began, in place of what was selected.
+    const std::vector<CTrackRow> rows = undone.m_arrTrackRows;
+    Ed().SetSelection(rows[0].number.first, rows[1].time.last);
+    TypeText("x");
+    Settle();
+    EXPECT_EQ(track(0), (Track{"x", "", ""}));
+    EXPECT_EQ(track(1), (Track{"", "", ""}));
+
+    // Without numbers shown a whole track runs from its title to its time.
+    Ed().SetTrackNumbers(TrackColumns::Times);
+    Ed().Relayout(false, true);
+    Caret(undone.m_arrTrackRows[2].time.last);
+    Type(WXK_RETURN, '\r');
+    Settle();
+    const CTrackRow inserted = undone.m_arrTrackRows[3];
+    ASSERT_EQ(Ed().GetSelection(), (CCharRange{inserted.title.first, inserted.time.last}));
+    TypeText("Untitled");
+    Settle();
+    EXPECT_EQ(track(3), (Track{"4. ", "Untitled", " 0:04"}));
+}
+} // namespace
