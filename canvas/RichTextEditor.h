@@ -180,7 +180,6 @@ private:
     /// Each object of the view's selection, the current one first.
     std::vector<CRichChild*> GetEditedObjects() const;
     void RecordTextChange(const CRichChild& object, bool before);
-    void InsertNewTrack(CRichChild& current, int row);
     /// The title of the track when the selection is that one track, from its first to its last shown field.
     std::optional<CCharRange> FindWholeRowTitle(const CRichChild& object, const CCharRange& selection) const;
     void WriteBackLinkedText(const CRichChild& object);
