@@ -10,12 +10,13 @@
 
 namespace
 {
-constexpr int kCaptionLeft = 18;
+/// Where the caption begins, right of the pictures.
+constexpr int kCaptionBesidePicture = 18;
 constexpr int kImageHeight = 12;
 } // namespace
 
 CCheckImageButton::CCheckImageButton(wxWindow* parent, const wxString& caption, const CRect& rect)
-    : CTransparentButton(parent, caption, rect)
+    : CTransparentButton(parent, caption, rect, EKind::CheckBox, 0, kCaptionBesidePicture)
 {
     CatchAll(EError::CheckImageCreate, [&] {
         constexpr int ids[] = {IDB_CHECK_UNCHECKED, IDB_CHECK_CHECKED, IDB_CHECK_DISABLED};
@@ -43,6 +44,6 @@ void CCheckImageButton::OnDraw(wxDC& dc)
         TileUnder(*this, dc);
         if (const wxBitmap& image = m_images[GetImageIndex()]; image.IsOk())
             dc.DrawBitmap(image, 0, (GetClientSize().y - kImageHeight) / 2, true);
-        PaintCaption(dc, kCaptionLeft);
+        PaintCaption(dc);
     });
 }

@@ -31,6 +31,17 @@ void DrawListItem(wxDC& dc, const wxRect& rect, const wxString& text, int flags)
     dc.DrawText(text, rect.x + kTextIndent, rect.y + (rect.height - extent.y) / 2);
 }
 
+/// The wheel reaches whatever lies under the pointer: turned on the way past the bar, it must not edit the label. So
+/// a box takes it only while it has the keyboard (its edit counts as the box) or its list is open; `onWheel` then
+/// gets it, and otherwise nothing does.
+void TakeWheelOnlyWhenMeant(wxOwnerDrawnComboBox& box, const std::function<void(wxMouseEvent&)>& onWheel)
+{
+    box.Bind(wxEVT_MOUSEWHEEL, [&box, onWheel](wxMouseEvent& event) {
+        if (box.IsPopupShown() || wxWindow::FindFocus() == &box)
+            onWheel(event);
+    });
+}
+
 /// Enter and Tab come from the box's edit, whose events do not pass through the box itself.
 void BindEditKeys(wxOwnerDrawnComboBox& box, const std::function<void(wxKeyEvent&)>& onKey)
 {
@@ -55,7 +66,7 @@ CFontNameCombo::CFontNameCombo(wxWindow* parent, const wxRect& rect, std::functi
             m_done();
         });
     });
-    Bind(wxEVT_MOUSEWHEEL, &CFontNameCombo::OnMouseWheel, this);
+    TakeWheelOnlyWhenMeant(*this, [this](wxMouseEvent& event) { OnMouseWheel(event); });
     BindEditKeys(*this, [this](wxKeyEvent& event) {
         if (IsEnterKey(event))
         {
@@ -209,10 +220,6 @@ void CFontNameCombo::OnMouseWheel(wxMouseEvent& event)
             event.Skip();
             return;
         }
-        // The wheel reaches whatever lies under the pointer: turned on the way past the bar, it must not edit the
-        // label. The box's edit counts as the box.
-        if (FindFocus() != this)
-            return;
         const int selected = GetSelection();
         const bool up = event.GetWheelRotation() >= 0;
         // The wheel walks the sorted list; it never climbs into the recent faces above it.
@@ -245,6 +252,8 @@ CFontSizeCombo::CFontSizeCombo(wxWindow* parent, const wxRect& rect, std::functi
         Append(size);
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ApplySize(); });
     Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { CatchAll(EError::FontSizeCloseUp, [&] { m_done(); }); });
+    // The toolkit's own handling steps through the sizes.
+    TakeWheelOnlyWhenMeant(*this, [](wxMouseEvent& event) { event.Skip(); });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CatchAll(EError::FontSizeTimer, [&] { m_showFitted(); }); });
     Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
         ApplySize();

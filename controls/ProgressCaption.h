@@ -14,7 +14,8 @@ class CProgressCaption
 public:
     explicit CProgressCaption(int widthLimit) : m_nWidthLimit(widthLimit) {}
 
-    /// The interface face, 8.5 points, bold: the font of the lookup dialogs' captions and group titles.
+    /// The interface face, 8.5 points, bold: the font of the lookup dialogs' captions and group titles, and the one
+    /// the image search measures its caption in.
     static wxFont MakeCaptionFont();
 
     /// Shows the status without dots.

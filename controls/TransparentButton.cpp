@@ -33,8 +33,8 @@ constexpr CPoint kTickOffset{3, 3};
 } // namespace
 
 CTransparentButton::CTransparentButton(wxWindow* parent, const wxString& caption, const CRect& rect, EKind kind,
-                                       long style)
-    : m_kind(kind)
+                                       long style, int captionLeft)
+    : m_kind(kind), m_nCaptionLeft(captionLeft)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, ToWx(rect.TopLeft()), ToWx(rect).GetSize(),
@@ -142,14 +142,14 @@ bool CTransparentButton::SetFont(const wxFont& font)
 void CTransparentButton::GrowToShowCaption()
 {
     // One pixel more on the right for the focus frame around the caption.
-    GrowToShowText(*this, GetLabel(), kCaptionLeft + 1);
+    GrowToShowText(*this, GetLabel(), m_nCaptionLeft + 1);
 }
 
 void CTransparentButton::OnDraw(wxDC& dc)
 {
     TileUnder(*this, dc);
     PaintBox(dc);
-    PaintCaption(dc, kCaptionLeft);
+    PaintCaption(dc);
 }
 
 void CTransparentButton::PaintBox(wxDC& paint) const
@@ -178,13 +178,13 @@ void CTransparentButton::PaintBox(wxDC& paint) const
         dc.FillRegion(CRegion::Ellipse(box.Inflated(-4)), ink);
 }
 
-void CTransparentButton::PaintCaption(wxDC& dc, int left) const
+void CTransparentButton::PaintCaption(wxDC& dc) const
 {
     // As on the statics, an "&" is shown, not taken for a mnemonic.
     const wxString caption = GetLabel();
     dc.SetFont(GetFont());
     const CSize size = FromWx(dc.GetMultiLineTextExtent(caption));
-    const CRect room = CRect::At({left, (GetClientSize().y - size.cy) / 2}, size);
+    const CRect room = CRect::At({m_nCaptionLeft, (GetClientSize().y - size.cy) / 2}, size);
     const auto write = [&](CPoint offset, COLORREF color) {
         dc.SetTextForeground(ToWx(color));
         dc.DrawLabel(caption, ToWx(room.Moved(offset)), wxALIGN_LEFT | wxALIGN_TOP);

@@ -24,7 +24,10 @@ public:
     /// wxRB_GROUP in the style starts a group of radio buttons; it runs up to the next such or to a window of
     /// another kind.
     CTransparentButton(wxWindow* parent, const wxString& caption, const CRect& rect, EKind kind = EKind::CheckBox,
-                       long style = 0);
+                       long style = 0)
+        : CTransparentButton(parent, caption, rect, kind, style, kCaptionLeft)
+    {
+    }
 
     EKind GetKind() const { return m_kind; }
     bool GetCheck() const { return m_bChecked; }
@@ -33,6 +36,8 @@ public:
     /// Does all that a click with the mouse does, unless the button is disabled.
     void Click();
     bool IsPressed() const { return (m_bMouseDown && m_bHot) || m_bSpaceDown; }
+    /// Where the caption begins.
+    int GetCaptionLeft() const { return m_nCaptionLeft; }
 
     /// The radio buttons of its group, in order; empty for a check box.
     std::vector<CTransparentButton*> GetGroup();
@@ -42,9 +47,13 @@ public:
     bool SetFont(const wxFont& font) override;
 
 protected:
+    /// For a button that draws its own box, whose caption begins elsewhere.
+    CTransparentButton(wxWindow* parent, const wxString& caption, const CRect& rect, EKind kind, long style,
+                       int captionLeft);
+
     virtual void OnDraw(wxDC& dc);
     /// Draws the caption and, while the button has the focus, a dotted frame around it.
-    void PaintCaption(wxDC& dc, int left) const;
+    void PaintCaption(wxDC& dc) const;
 
 private:
     void GrowToShowCaption();
@@ -58,6 +67,7 @@ private:
     void SetState(bool& flag, bool value);
 
     const EKind m_kind;
+    const int m_nCaptionLeft;
     bool m_bChecked = false;
     bool m_bHot = false;
     bool m_bMouseDown = false;

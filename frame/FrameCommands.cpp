@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "app/LabelTerms.h"
 #include "app/OrvelleApp.h"
 #include "canvas/OrvelleView.h"
 #include "frame/InsertCommands.h"
@@ -13,7 +14,13 @@ void CMainFrame::RouteCommands()
         wxEVT_MENU, [this](wxCommandEvent& event) { ExecuteCommand(FromMenuId(event.GetId())); }, kFirstMenuId,
         kLastMenuId);
     Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(IsCommandEnabled(FromMenuId(event.GetId()))); },
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            const ECommandId id = FromMenuId(event.GetId());
+            event.Enable(IsCommandEnabled(id));
+            if (const std::optional<bool> checked = IsCommandChecked(id))
+                event.Check(*checked);
+        },
         kFirstMenuId, kLastMenuId);
 }
 
@@ -74,6 +81,26 @@ bool CMainFrame::IsCommandAllowed(ECommandId id) const
         return m_bNewOpenEnabled;
     default:
         return true;
+    }
+}
+
+std::optional<bool> CMainFrame::IsCommandChecked(ECommandId id) const
+{
+    // Much besides these buttons changes the side shown (Undo and Redo, opening a label, another paper, choosing an
+    // object of another side): reading it here follows all of them.
+    const auto shows = [this](const char* side) { return m_pView->m_strCurrentSide == side; };
+    switch (id)
+    {
+    case ID_SHOW_FRONT:
+        return shows(Side::Front);
+    case ID_SHOW_BACK:
+        return shows(Side::Back);
+    case ID_SHOW_DISC1:
+        return shows(Side::Disc1);
+    case ID_SHOW_DISC2:
+        return shows(Side::Disc2);
+    default:
+        return std::nullopt;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class CColorBar;
 class CDockManager;
@@ -47,6 +48,9 @@ public:
     /// Whether the selection, the undo history and the clipboard allow a command, whether or not it has a handler.
     bool IsCommandAllowed(ECommandId id) const;
     bool IsCommandEnabled(ECommandId id) const;
+    /// For a page button, whether the side it shows is the one shown now, however that side came to be shown;
+    /// nothing for any other command.
+    std::optional<bool> IsCommandChecked(ECommandId id) const;
     /// Runs a command as its menu item would. False when it is disabled.
     bool ExecuteCommand(ECommandId id);
 

@@ -55,32 +55,33 @@ void CMainToolBar::SetButtons(CLabelKind kind)
     DoIdleUpdate();
 }
 
+// The page buttons are one group, and the button of the side shown stays down.
 void CMainToolBar::AddSideButtons(CLabelKind kind)
 {
     if (kind.dvd)
     {
-        AddButton(ID_SHOW_BACK, kDvdCaseImage, "Show the Back Cover");
-        AddButton(ID_SHOW_FRONT, kDvdBookletImage, "Show the Front Cover");
+        AddButton(ID_SHOW_BACK, kDvdCaseImage, "Show the Back Cover", wxITEM_RADIO);
+        AddButton(ID_SHOW_FRONT, kDvdBookletImage, "Show the Front Cover", wxITEM_RADIO);
     }
     else
     {
-        AddButton(ID_SHOW_FRONT, kFrontImage, "Show the Front Cover");
-        AddButton(ID_SHOW_BACK, kBackImage, "Show the Back Cover");
+        AddButton(ID_SHOW_FRONT, kFrontImage, "Show the Front Cover", wxITEM_RADIO);
+        AddButton(ID_SHOW_BACK, kBackImage, "Show the Back Cover", wxITEM_RADIO);
     }
 
     if (kind.doubleDisc)
     {
-        AddButton(ID_SHOW_DISC1, kDisc1Image, "Show the Disc Label");
-        AddButton(ID_SHOW_DISC2, kDisc2Image, "");
+        AddButton(ID_SHOW_DISC1, kDisc1Image, "Show the Disc Label", wxITEM_RADIO);
+        AddButton(ID_SHOW_DISC2, kDisc2Image, "", wxITEM_RADIO);
     }
     else
-        AddButton(ID_SHOW_DISC1, kDiscImage, "Show the Disc Label");
+        AddButton(ID_SHOW_DISC1, kDiscImage, "Show the Disc Label", wxITEM_RADIO);
 }
 
-void CMainToolBar::AddButton(ECommandId command, EMainToolbarImage image, const char* tooltip)
+void CMainToolBar::AddButton(ECommandId command, EMainToolbarImage image, const char* tooltip, wxItemKind kind)
 {
     wxAuiToolBarItem* button =
-        AddTool(ToMenuId(command), wxString(), m_frame.m_imageListMain.GetBitmap(image), tooltip);
+        AddTool(ToMenuId(command), wxString(), m_frame.m_imageListMain.GetBitmap(image), tooltip, kind);
     button->SetHoverBitmap(m_frame.m_imageListMainHot.GetBitmap(image));
     button->SetDisabledBitmap(m_frame.m_imageListMainDisabled.GetBitmap(image));
 }

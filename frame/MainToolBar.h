@@ -23,7 +23,7 @@ public:
 
 private:
     void AddSideButtons(CLabelKind kind);
-    void AddButton(ECommandId command, EMainToolbarImage image, const char* tooltip);
+    void AddButton(ECommandId command, EMainToolbarImage image, const char* tooltip, wxItemKind kind = wxITEM_NORMAL);
     void ShowInsertPressed(bool pressed);
 
     CMainFrame& m_frame;

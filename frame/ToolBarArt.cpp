@@ -33,7 +33,8 @@ void CToolBarArt::DrawBackground(wxDC& dc, wxWindow* window, const wxRect&)
 void CToolBarArt::DrawButton(wxDC& dc, wxWindow* window, const wxAuiToolBarItem& item, const wxRect& rect)
 {
     const bool enabled = !(item.GetState() & wxAUI_BUTTON_STATE_DISABLED);
-    const bool pressed = enabled && (item.IsSticky() || (item.GetState() & wxAUI_BUTTON_STATE_PRESSED));
+    const bool pressed =
+        enabled && (item.IsSticky() || (item.GetState() & (wxAUI_BUTTON_STATE_PRESSED | wxAUI_BUTTON_STATE_CHECKED)));
     const bool hot = enabled && (item.GetState() & wxAUI_BUTTON_STATE_HOVER);
 
     const wxBitmap image = ChooseImage(item, enabled, hot).GetBitmapFor(window);

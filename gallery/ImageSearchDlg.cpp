@@ -5,6 +5,7 @@
 #include "canvas/OrvelleView.h"
 #include "canvas/TimerIds.h"
 #include "controls/CheckImageButton.h"
+#include "controls/ProgressCaption.h"
 #include "controls/SkinStatics.h"
 #include "gallery/GalleryEntryList.h"
 #include "gallery/ImagesBar.h"
@@ -28,7 +29,6 @@ constexpr int kProgressMilliseconds = 100;
 constexpr int kSettleTicks = 5;
 /// The dots start again before the caption grows wider than this.
 constexpr int kMaxCaptionWidth = 260;
-constexpr int kBoldFontHeight = 85;
 
 constexpr char kStartCaption[] = " Click on a folder to start your search.";
 constexpr char kCloseCaption[] = "Close";
@@ -54,7 +54,7 @@ CImageSearchDlg::CImageSearchDlg(CImagesBar& bar)
     CatchAll(EError::SearchPanelCreate, [&] {
         const CRect r = GetPanelRect();
         SetIcon(app.m_imageList16.GetIcon(kImageSearchIcon));
-        m_fontBold = app.m_fontUI.Bold();
+        m_fontBold = CProgressCaption::MakeCaptionFont();
 
         m_pTree = new wxGenericDirCtrl(this, wxID_ANY, wxEmptyString, wxPoint(r.left, 11), wxSize(r.Width(), 268),
                                        static_cast<long>(wxDIRCTRL_DIR_ONLY) | wxBORDER_SUNKEN);

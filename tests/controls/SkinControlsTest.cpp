@@ -368,6 +368,45 @@ TEST_F(SkinControls, AnImageCheckBoxShowsItsThreeStates)
     }
 }
 
+TEST_F(SkinControls, AnImageCheckBoxBeginsItsCaptionEighteenPixelsIn)
+{
+    // The same caption in the same font, right of a plain box, begins 17 pixels in.
+    const wxString caption = "Search Subfolders";
+    CTransparentButton& plain = *new CTransparentButton(&m_panel, caption, CRect::At({10, 10}, {160, 24}));
+    CCheckImageButton& pictured = *new CCheckImageButton(&m_panel, caption, CRect::At({10, 50}, {160, 24}));
+    // A focused button frames its caption: the focus goes to one out of the way, and the plain one is painted anew
+    // after it has left.
+    auto* focused = new CTransparentButton(&m_panel, "", CRect::At({470, 370}, {20, 20}));
+    Show();
+    focused->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return focused->HasFocus(); }));
+    int paints = 0;
+    plain.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    plain.Refresh();
+    ASSERT_TRUE(PumpUntil([&] { return paints > 0; }));
+
+    // The first column of black text right of the box.
+    const auto captionStart = [](const wxImage& shown) {
+        for (int x = 13; x < shown.GetWidth(); ++x)
+            for (int y = 0; y < shown.GetHeight(); ++y)
+                if (RedOf(ColorAt(shown, {x, y})) < kDarkText)
+                    return x;
+        return -1;
+    };
+    int plainStart = -1;
+    ASSERT_TRUE(Shows(plain, [&](const wxImage& shown) { return (plainStart = captionStart(shown)) > 0; }));
+    int picturedStart = -1;
+    EXPECT_TRUE(Shows(pictured,
+                      [&](const wxImage& shown) {
+                          return (picturedStart = captionStart(shown)) ==
+                                 plainStart - CTransparentButton::kCaptionLeft + 18;
+                      }))
+        << "the caption's ink begins at " << picturedStart << " instead of " << plainStart + 1;
+}
+
 TEST_F(SkinControls, ADisabledListShowsTheTileWithItsItemsOrOnlyTheTile)
 {
     // Odd places, so that a tile begun at the list's own corner would not line up.

@@ -42,7 +42,10 @@ protected:
     {
         const wxImage image = list.GetBitmap(index).ConvertToImage();
         return PumpUntil([&] {
-            const wxRect place = wxRect(image.GetSize()).CenterIn(ToolBar().GetToolRect(ToMenuId(id)));
+            // The page button of the side shown is down, with its image a pixel to the right and lower.
+            const wxPoint down = ToolBar().GetToolToggled(ToMenuId(id)) ? wxPoint(1, 1) : wxPoint();
+            wxRect place = wxRect(image.GetSize()).CenterIn(ToolBar().GetToolRect(ToMenuId(id)));
+            place.Offset(down);
             const wxImage screen = CaptureScreen({ToolBar().ClientToScreen(place.GetTopLeft()), place.GetSize()});
             for (int y = 0; y < place.height; ++y)
                 for (int x = 0; x < place.width; ++x)

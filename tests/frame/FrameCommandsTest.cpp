@@ -1,6 +1,13 @@
 #include "tests/frame/FrameFixture.h"
 
+#include "frame/BarPainting.h"
+#include "frame/PropertiesBar.h"
+#include "platform/FileDialogs.h"
+#include "platform/Image.h"
 #include "platform/Widgets.h"
+#include "platform/WxConversions.h"
+#include "tests/support/PictureFixtures.h"
+#include "tests/support/SampleLabel.h"
 #include "tests/support/TextObjects.h"
 
 #include <wx/clipbrd.h>
@@ -42,6 +49,34 @@ protected:
         View().BeginUndoStep();
         object.Left(left);
         View().EndUndoStep();
+    }
+
+    /// Waits until the page button of that side, and no other, is down on the toolbar and on the screen, where a
+    /// button down shows the dark side of its frame along its left edge.
+    bool IsOnlyPageButtonDown(ECommandId side) const
+    {
+        return PumpUntil([&] {
+            for (const ECommandId page : {ID_SHOW_FRONT, ID_SHOW_BACK, ID_SHOW_DISC1, ID_SHOW_DISC2})
+            {
+                const wxRect button = ToolBar().GetToolRect(ToMenuId(page));
+                if (button.IsEmpty())
+                    continue;
+                const wxPoint edge = ToolBar().ClientToScreen({button.x, button.y + button.height / 2});
+                const bool down = page == side;
+                if (ToolBar().GetToolToggled(ToMenuId(page)) != down ||
+                    (ColorAt(CaptureScreen({edge, wxSize(1, 1)}), {0, 0}) == kBarShadow) != down)
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    /// Shows a side with its page button.
+    void ShowWithButton(ECommandId page, const char* side)
+    {
+        ClickButton(page);
+        ASSERT_TRUE(PumpUntil([&] { return View().m_strCurrentSide == side; }));
+        ASSERT_TRUE(IsOnlyPageButtonDown(page));
     }
 };
 
@@ -154,6 +189,81 @@ TEST_F(FrameCommands, UndoAndRedoFollowTheHistoryOnButtonsAndKeys)
     ClickButton(ID_REDO);
     EXPECT_TRUE(buttonsAre(true, false));
     EXPECT_EQ(wxWindow::FindFocus(), &View());
+}
+
+TEST_F(FrameCommands, UndoAndRedoPutThePageButtonOfTheSideTheyShowDown)
+{
+    TakeKeyboard();
+    CRichChild& artist = AddLinkedText(View(), "Artist", Side::Front, {1200, 300, 3400, 700});
+    ASSERT_NO_FATAL_FAILURE(ShowWithButton(ID_SHOW_FRONT, Side::Front));
+    View().SelectObjectByName(artist.m_strName);
+    MoveWithUndo(artist, artist.Left() + 100);
+
+    ASSERT_NO_FATAL_FAILURE(ShowWithButton(ID_SHOW_BACK, Side::Back));
+    m_user.Char('Z', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return View().m_strCurrentSide == Side::Front; }));
+    EXPECT_TRUE(IsOnlyPageButtonDown(ID_SHOW_FRONT));
+
+    ASSERT_NO_FATAL_FAILURE(ShowWithButton(ID_SHOW_DISC1, Side::Disc1));
+    m_user.Char('Y', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return View().m_strCurrentSide == Side::Front; }));
+    EXPECT_TRUE(IsOnlyPageButtonDown(ID_SHOW_FRONT));
+
+    ASSERT_NO_FATAL_FAILURE(ShowWithButton(ID_SHOW_BACK, Side::Back));
+    ClickButton(ID_UNDO);
+    ASSERT_TRUE(PumpUntil([&] { return View().m_strCurrentSide == Side::Front; }));
+    EXPECT_TRUE(IsOnlyPageButtonDown(ID_SHOW_FRONT));
+
+    ASSERT_NO_FATAL_FAILURE(ShowWithButton(ID_SHOW_DISC1, Side::Disc1));
+    ClickButton(ID_REDO);
+    ASSERT_TRUE(PumpUntil([&] { return View().m_strCurrentSide == Side::Front; }));
+    EXPECT_TRUE(IsOnlyPageButtonDown(ID_SHOW_FRONT));
+}
+
+TEST_F(FrameCommands, ThePageButtonDownIsThatOfTheSideShownWhateverShowedIt)
+{
+    TakeKeyboard();
+    const std::filesystem::path onBack = m_folders / "on the back.orv";
+    SetFileChooser([&](const CFileRequest&) { return onBack; });
+    ASSERT_NO_FATAL_FAILURE(ShowWithButton(ID_SHOW_BACK, Side::Back));
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE_AS));
+    SetFileChooser({});
+    const auto pixels = std::make_shared<CxImage>(MakePictureFile(kImagePng, {40, 20}), kImagePng);
+
+    const struct
+    {
+        const char* trigger;
+        std::function<void()> action;
+        ECommandId page;
+        const char* side;
+    } cases[] = {
+        {"opening a label", [&] { GetApp().OpenDocumentFile(onBack); }, ID_SHOW_BACK, Side::Back},
+        {"choosing an object of another side",
+         [&] {
+             AddPicture(View(), "Image(1)", Side::Back, {100, 100, 900, 600}, pixels);
+             View().SelectObjectByName("Image(1)");
+         },
+         ID_SHOW_BACK, Side::Back},
+        {"setting a picture as the background",
+         [&] {
+             View().SelectObjectByName("Image(1)");
+             m_user.ClickOn(*Frame().m_wndPropertiesBar->m_pSetBackground);
+         },
+         ID_SHOW_BACK, Side::Back},
+        {"undoing the picture set as the background", [&] { m_user.Char('Z', wxMOD_CONTROL); }, ID_SHOW_BACK,
+         Side::Back},
+        {"a paper for another kind of case", [&] { Doc().LoadDefaultTemplate({.dvd = true}); }, ID_SHOW_DISC1,
+         Side::Disc1},
+    };
+    for (const auto& [trigger, action, page, side] : cases)
+    {
+        SCOPED_TRACE(trigger);
+        ASSERT_NO_FATAL_FAILURE(ShowWithButton(page == ID_SHOW_FRONT ? ID_SHOW_BACK : ID_SHOW_FRONT,
+                                               page == ID_SHOW_FRONT ? Side::Back : Side::Front));
+        action();
+        ASSERT_TRUE(PumpUntil([&] { return View().m_strCurrentSide == side; }));
+        EXPECT_TRUE(IsOnlyPageButtonDown(page));
+    }
 }
 
 TEST_F(FrameCommands, InsertPassesTheKindFromTheMenuAndTheDropDown)

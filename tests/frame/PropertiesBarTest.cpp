@@ -3,7 +3,9 @@
 #include "app/LabelTerms.h"
 #include "app/SettingNames.h"
 #include "controls/ButtonMenu.h"
+#include "controls/CustomColorDlg.h"
 #include "controls/FontCombos.h"
+#include "frame/ColorBar.h"
 #include "frame/PropertiesBar.h"
 #include "platform/Image.h"
 #include "tests/support/PictureFixtures.h"
@@ -272,6 +274,138 @@ TEST_F(PropertiesBar, TheWheelChangesTheFaceOnlyWhileTheNameBoxHasTheKeyboard)
     PumpUntil([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
     EXPECT_EQ(text.m_arrFonts.front()->face, "Charlie");
+}
+
+TEST_F(PropertiesBar, TheWheelChangesTheSizeOnlyWhileTheSizeBoxHasTheKeyboard)
+{
+    CRichChild& text = Select(AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600}, "Words|"));
+    text.m_arrFonts.front()->height = 400;
+    text.AutoFit(1);
+    CFontSizeCombo& box = *Bar().m_pFontSize;
+    Bar().ShowControlsFor(&text);
+    View().m_editor.UpdateFormatControls();
+    ASSERT_TRUE(PumpUntil([&] { return box.IsShownOnScreen() && !box.GetValue().empty(); }));
+    const wxString shown = box.GetValue();
+    const std::vector<CFontSlot> fonts = text.m_arrFonts;
+    const std::size_t steps = View().m_arrUndo.size();
+    View().SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return View().HasFocus(); }));
+
+    // Over the edit, then over the arrow: three notches down and six up each time.
+    const wxRect area = box.GetScreenRect();
+    const wxPoint edit = area.GetTopLeft() + area.GetSize() / 2;
+    for (const wxPoint point : {edit, wxPoint(area.GetRight() - 4, edit.y)})
+    {
+        m_user.MouseMove(point);
+        m_user.TurnWheel(3);
+        m_user.TurnWheel(-6);
+    }
+    // The click comes after those notches, so once the box has the keyboard they have all arrived.
+    m_user.MouseMove(edit);
+    m_user.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &box; }));
+    EXPECT_EQ(View().m_arrUndo.size(), steps);
+    EXPECT_EQ(text.AutoFit(), 1);
+    EXPECT_EQ(text.m_arrFonts, fonts);
+    EXPECT_EQ(box.GetValue(), shown);
+
+    // With the keyboard the toolkit steps through the list; from a size that is not listed, down is its first entry.
+    text.AutoFit(0);
+    View().m_editor.UpdateFormatControls();
+    ASSERT_EQ(box.GetSelection(), wxNOT_FOUND);
+    m_user.TurnWheel(1);
+    ASSERT_TRUE(PumpUntil([&] { return View().m_arrUndo.size() > steps; }));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(View().m_arrUndo.size(), steps + 1);
+    EXPECT_EQ(text.AutoFit(), 1);
+}
+
+TEST_F(PropertiesBar, AWheelTurnedOnTheWayPastTheBarsChangesNothing)
+{
+    CRichChild& text = AddText(View(), "Text1", Side::Front, {100, 100, 2000, 600}, "Words|");
+    CRichChild& tracks = AddLinkedText(View(), "Track List(1)", Side::Front, {100, 1300, 2000, 3000});
+    const auto pixels = std::make_shared<CxImage>(MakePictureFile(kImagePng, {40, 20}), kImagePng);
+    CRichChild& picture = AddPicture(View(), "Image(1)", Side::Front, {2100, 100, 3000, 900}, pixels);
+    CColorBar& colors = *Frame().m_wndColorBar;
+
+    // Where the wheel turns: every control shown on either bar, both ends of each, and the bars between them.
+    const auto wheelPlaces = [&] {
+        std::vector<wxPoint> places;
+        for (const wxWindow* bar : {static_cast<const wxWindow*>(&Bar()), static_cast<const wxWindow*>(&colors)})
+        {
+            const wxRect area = bar->GetScreenRect();
+            for (int x = area.x + 3; x < area.GetRight(); x += 40)
+                places.emplace_back(x, area.y + area.height / 2);
+            for (const wxWindow* control : bar->GetChildren())
+                if (control->IsShown())
+                {
+                    const wxRect rect = control->GetScreenRect();
+                    const int y = rect.y + rect.height / 2;
+                    places.insert(places.end(), {{rect.x + 3, y}, {rect.GetRight() - 3, y}});
+                }
+        }
+        return places;
+    };
+    // The pointer's move onto the view arrives after every notch turned before it.
+    bool arrived = false;
+    const auto onMotion = [&](wxMouseEvent& event) {
+        arrived = true;
+        event.Skip();
+    };
+    View().Bind(wxEVT_MOTION, onMotion);
+    const auto turnWheelOver = [&](const std::vector<wxPoint>& places) {
+        for (const wxPoint place : places)
+        {
+            m_user.MouseMove(place);
+            m_user.TurnWheel(2);
+            m_user.TurnWheel(-3);
+        }
+        arrived = false;
+        // A place of the view that the colour window, when shown, leaves free.
+        const wxRect view = View().GetClientRect();
+        const wxRect covered = colors.GetColorDialog().IsShown() ? colors.GetColorDialog().GetScreenRect() : wxRect();
+        wxPoint landing = View().ClientToScreen({view.width / 2, view.height / 2});
+        if (covered.Contains(landing))
+            landing = View().ClientToScreen(
+                {covered.x + covered.width / 2 > landing.x ? 20 : view.width - 20, view.height / 2});
+        m_user.MouseMove(landing);
+        m_user.MouseMove(landing + wxPoint(1, 1));
+        return PumpUntil([&] { return arrived; });
+    };
+
+    for (CRichChild* object :
+         {&text, &tracks, &picture, View().FindObject(Side::Disc1), View().FindObject(ObjectName::Page1)})
+    {
+        SCOPED_TRACE(object->m_strName);
+        Select(*object);
+        ASSERT_TRUE(PumpUntil([&] { return Bar().IsShownOnScreen(); }));
+        View().SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return View().HasFocus(); }));
+        Doc().SetModifiedFlag(false);
+        const std::size_t steps = View().m_arrUndo.size();
+
+        ASSERT_TRUE(turnWheelOver(wheelPlaces()));
+        EXPECT_EQ(View().m_arrUndo.size(), steps);
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_EQ(View().GetCurrentObject(), object);
+    }
+
+    // The Color toolbar's own window of colours: its number fields and their arrows.
+    Select(text);
+    CCustomColorDlg& dialog = colors.GetColorDialog();
+    colors.OnCustom();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    Doc().SetModifiedFlag(false);
+    const COLORREF color = dialog.GetColor();
+    std::vector<wxPoint> places;
+    for (const wxWindow* control : dialog.GetChildren())
+        if (control->IsShown())
+            places.push_back(control->GetScreenRect().GetTopLeft() + control->GetScreenRect().GetSize() / 2);
+    ASSERT_TRUE(turnWheelOver(places));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(dialog.GetColor(), color);
+    dialog.Hide();
+    View().Unbind(wxEVT_MOTION, onMotion);
 }
 
 TEST_F(PropertiesBar, TheSizeBoxTakesDigitsAndTheKeysThatEditThem)

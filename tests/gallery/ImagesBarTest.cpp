@@ -1,6 +1,7 @@
 #include "gallery/ImagesBar.h"
 
 #include "app/SettingNames.h"
+#include "canvas/TimerIds.h"
 #include "controls/CheckImageButton.h"
 #include "gallery/GalleryEntryList.h"
 #include "gallery/ImageSearchDlg.h"
@@ -16,6 +17,7 @@
 #include "tests/support/PictureFixtures.h"
 
 #include <wx/choice.h>
+#include <wx/dcmemory.h>
 #include <wx/dirctrl.h>
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
@@ -250,6 +252,40 @@ TEST_F(ImagesBar, TheChosenFolderIsScrolledWhollyIntoTheTreeAboveItsScrollBar)
     clickOn(low);
     EXPECT_TRUE(PumpUntil([&] { return tree.GetSelection() == low; }));
     EXPECT_EQ(GetApp().m_strBrowseCurrentPath.filename(), WxToPath(tree.GetItemText(low)));
+}
+
+TEST_F(ImagesBar, WhileASearchRunsItsDotsStartAgainBeforeTheCaptionOutgrows260PixelsIn8Point5Bold)
+{
+    Start();
+    m_user.ClickOn(Bar().GetSearchButton());
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetSearchDialog() && Bar().GetSearchDialog()->IsShownOnScreen(); }));
+    CImageSearchDlg& chooser = *Bar().GetSearchDialog();
+
+    // A scan that goes on: each tick of the chooser's clock adds a dot, up to where they start again, twice over.
+    GetApp().m_bSearchRunning = true;
+    wxTimer clock(&chooser, IDT_SEARCH_PROGRESS);
+    std::vector<wxString> captions;
+    std::vector<std::size_t> restarts;
+    while (captions.size() < 500 && restarts.size() < 2)
+    {
+        wxTimerEvent tick(clock);
+        chooser.ProcessWindowEvent(tick);
+        if (!captions.empty() && chooser.GetTitle().length() < captions.back().length())
+            restarts.push_back(captions.size());
+        captions.push_back(chooser.GetTitle());
+    }
+    GetApp().m_bSearchRunning = false;
+    ASSERT_EQ(restarts.size(), 2u);
+
+    const wxString found = wxString::Format(" Searching Images (%d)", GetApp().m_arrGalleryEntries.GetCount());
+    const wxString& widest = captions[restarts[1] - 1];
+    EXPECT_EQ(captions[restarts[0]], found + " .");
+    EXPECT_EQ(captions[restarts[1]], found + " .");
+    EXPECT_EQ(widest, found + " " + wxString('.', widest.length() - found.length() - 1));
+    wxMemoryDC measure;
+    measure.SetFont(wxFontInfo(8.5).Bold().FaceName(GetApp().m_fontUI.GetFaceName()));
+    EXPECT_GT(measure.GetTextExtent(widest).x, 260);
+    EXPECT_LE(measure.GetTextExtent(captions[restarts[1] - 2]).x, 260);
 }
 
 TEST_F(ImagesBar, ANewSearchWhileOneRunsShowsOnlyTheLatestFolder)

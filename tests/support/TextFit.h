@@ -53,8 +53,8 @@ inline std::vector<std::string> FindCutTexts(const wxWindow& top)
                               std::to_string(needed.y) + ", has " + std::to_string(window.GetSize().x) + " x " +
                               std::to_string(window.GetSize().y) + ")");
         }
-        else if (dynamic_cast<const CTransparentButton*>(&window))
-            check(window, window.GetLabel(), window.GetClientSize() - wxSize(CTransparentButton::kCaptionLeft, 0),
+        else if (const auto* button = dynamic_cast<const CTransparentButton*>(&window))
+            check(window, window.GetLabel(), window.GetClientSize() - wxSize(button->GetCaptionLeft(), 0),
                   window.GetFont());
         else if (const auto* group = dynamic_cast<const CSkinGroupBox*>(&window))
         {
