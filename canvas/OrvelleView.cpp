@@ -213,9 +213,11 @@ void COrvelleView::FirstShow()
         {
             m_bFirstRun = false;
             Refresh(false);
-            // Made in the same pass as the main window's maximising, the help window's bars would be laid out
-            // before they have a size.
-            CallAfter([] { GetApp().m_help.ShowContext(CHelpViewer::kFirstContext); });
+            // Shown before the main window is on the screen, the help window would first be laid out at a stand-in
+            // size, too small for its bars.
+            CallWhenOnScreen(m_frame, [] {
+                CatchAll(EError::FirstShow, [] { GetApp().m_help.ShowContext(CHelpViewer::kFirstContext); });
+            });
             // Only its presence is ever tested.
             SaveSetting(SettingType::Number, Setting::HelpScreen, "0");
         }

@@ -58,6 +58,27 @@ void WaitUntilOnScreen(const wxWindow& window)
     g_signal_handler_disconnect(widget, handler);
 }
 
+void CallWhenOnScreen(wxWindow& window, std::function<void()> action)
+{
+    GtkWidget* widget = window.GetHandle();
+    if (gtk_widget_get_mapped(widget))
+        return action();
+
+    struct CWaiting
+    {
+        wxWindow* window;
+        std::function<void()> action;
+    };
+    const auto onMap = +[](GtkWidget* mapped, CWaiting* waiting) {
+        // The map comes in the middle of the toolkit's showing of the window, which is no place to make another one.
+        waiting->window->CallAfter(waiting->action);
+        g_signal_handlers_disconnect_by_data(mapped, waiting);
+    };
+    const auto forget = +[](gpointer waiting, GClosure*) { delete static_cast<CWaiting*>(waiting); };
+    g_signal_connect_data(widget, "map", G_CALLBACK(onMap), new CWaiting{&window, std::move(action)}, forget,
+                          GConnectFlags{});
+}
+
 void PaintWhenMapped(wxWindow& window)
 {
     const auto onMap = +[](GtkWidget*, GdkEvent*, wxWindow* mapped) -> gboolean {

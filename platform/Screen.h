@@ -25,6 +25,12 @@ void WaitForDesktop(const std::function<bool()>& condition, std::chrono::millise
 /// waits until such a window has its place on the screen.
 void WaitUntilOnScreen(const wxWindow& window);
 
+/// Runs the action once the toolkit has put the top-level window on the screen: at once when it is there, otherwise
+/// from the event loop once it gets there. Under a window manager the toolkit holds a new window back until the
+/// manager has told it the size of the window's frame; another top-level window shown meanwhile is held back too, made
+/// at a stand-in size of 2 x 1 pixels, and laid out at that size first.
+void CallWhenOnScreen(wxWindow& window, std::function<void()> action);
+
 /// Paints the window as soon as the desktop has mapped it. The toolkit would paint it only once every event waiting
 /// has been handled, and a busy program, such as one that lays out its main window anew for the size that the window
 /// manager gives it, would leave it an empty square for that long.
