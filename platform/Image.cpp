@@ -126,7 +126,7 @@ public:
 
     bool HasEnded() const
     {
-        const std::scoped_lock lock(m_mutex);
+        const std::scoped_lock lock(m_pSignal->mutex);
         return m_bEnded;
     }
 
@@ -134,8 +134,8 @@ public:
     /// refused for want of room among the decoded pixels, else 0.
     SharedRaster Wait(std::int64_t& pixelsWanted) const
     {
-        std::unique_lock lock(m_mutex);
-        m_ended.wait(lock, [this] { return m_bEnded; });
+        std::unique_lock lock(m_pSignal->mutex);
+        m_pSignal->ended.wait(lock, [this] { return m_bEnded; });
         pixelsWanted = m_nPixelsWanted;
         return m_pRaster;
     }
@@ -143,19 +143,29 @@ public:
 private:
     class CWork;
 
-    void End(SharedRaster raster, std::int64_t pixelsWanted)
+    struct CSignal
     {
+        std::mutex mutex;
+        std::condition_variable ended;
+    };
+
+    /// The pixels that a decode keeps are counted as held for as long as it lives, so the worker lets go of it before
+    /// anyone can see it ended: else pictures just let go of would still take room from those decoded next.
+    static void End(std::shared_ptr<CBackgroundDecode> decode, SharedRaster raster, std::int64_t pixelsWanted)
+    {
+        const std::shared_ptr<CSignal> signal = decode->m_pSignal;
         {
-            const std::scoped_lock lock(m_mutex);
-            m_pRaster = std::move(raster);
-            m_nPixelsWanted = pixelsWanted;
-            m_bEnded = true;
+            const std::scoped_lock lock(signal->mutex);
+            decode->m_pRaster = std::move(raster);
+            decode->m_nPixelsWanted = pixelsWanted;
+            decode->m_bEnded = true;
+            decode.reset();
         }
-        m_ended.notify_all();
+        signal->ended.notify_all();
     }
 
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_ended;
+    /// Outlives the decode for the worker that ends it.
+    const std::shared_ptr<CSignal> m_pSignal = std::make_shared<CSignal>();
     bool m_bEnded = false;
     std::int64_t m_nPixelsWanted = 0;
     SharedRaster m_pRaster;
@@ -174,8 +184,8 @@ public:
 
     ~CWork()
     {
-        if (const std::shared_ptr<CBackgroundDecode> decode = m_pDecode.lock())
-            decode->End(std::move(m_pRaster), m_nPixelsWanted);
+        if (std::shared_ptr<CBackgroundDecode> decode = m_pDecode.lock())
+            End(std::move(decode), std::move(m_pRaster), m_nPixelsWanted);
         --decodesRunning;
         ++decodesEnded;
     }
