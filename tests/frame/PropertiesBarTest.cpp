@@ -36,6 +36,23 @@ protected:
         View().SelectObjectByName(object.m_strName);
         return object;
     }
+
+    /// Turns the wheel by `notches` over a font box's edit, then over its arrow, and clicks the box: once the box has
+    /// the keyboard, the notches have all arrived.
+    void TurnWheelPastThenClick(wxWindow& box, std::initializer_list<int> notches)
+    {
+        const wxRect area = box.GetScreenRect();
+        const wxPoint edit = area.GetTopLeft() + area.GetSize() / 2;
+        for (const wxPoint point : {edit, wxPoint(area.GetRight() - 4, edit.y)})
+        {
+            m_user.MouseMove(point);
+            for (const int notch : notches)
+                m_user.TurnWheel(notch);
+        }
+        m_user.MouseMove(edit);
+        m_user.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &box; }));
+    }
 };
 } // namespace
 
@@ -252,20 +269,7 @@ TEST_F(PropertiesBar, TheWheelChangesTheFaceOnlyWhileTheNameBoxHasTheKeyboard)
     View().SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return View().HasFocus(); }));
 
-    // Over the edit, then over the arrow.
-    const wxRect area = box.GetScreenRect();
-    const wxPoint edit = area.GetTopLeft() + area.GetSize() / 2;
-    for (const wxPoint point : {edit, wxPoint(area.GetRight() - 4, edit.y)})
-    {
-        m_user.MouseMove(point);
-        m_user.TurnWheel(1);
-        m_user.TurnWheel(-1);
-        m_user.TurnWheel(1);
-    }
-    // The click comes after those notches, so once the box has the keyboard they have all arrived.
-    m_user.MouseMove(edit);
-    m_user.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &box; }));
+    ASSERT_NO_FATAL_FAILURE(TurnWheelPastThenClick(box, {1, -1, 1}));
     EXPECT_EQ(View().m_arrUndo.size(), steps);
     EXPECT_EQ(text.m_arrFonts.front()->face, "Bravo");
 
@@ -291,19 +295,8 @@ TEST_F(PropertiesBar, TheWheelChangesTheSizeOnlyWhileTheSizeBoxHasTheKeyboard)
     View().SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return View().HasFocus(); }));
 
-    // Over the edit, then over the arrow: three notches down and six up each time.
-    const wxRect area = box.GetScreenRect();
-    const wxPoint edit = area.GetTopLeft() + area.GetSize() / 2;
-    for (const wxPoint point : {edit, wxPoint(area.GetRight() - 4, edit.y)})
-    {
-        m_user.MouseMove(point);
-        m_user.TurnWheel(3);
-        m_user.TurnWheel(-6);
-    }
-    // The click comes after those notches, so once the box has the keyboard they have all arrived.
-    m_user.MouseMove(edit);
-    m_user.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &box; }));
+    // Three notches down and six up.
+    ASSERT_NO_FATAL_FAILURE(TurnWheelPastThenClick(box, {3, -6}));
     EXPECT_EQ(View().m_arrUndo.size(), steps);
     EXPECT_EQ(text.AutoFit(), 1);
     EXPECT_EQ(text.m_arrFonts, fonts);
