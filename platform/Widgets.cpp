@@ -30,16 +30,15 @@ bool IsInputGrabbed()
     return gtk_grab_get_current() != nullptr;
 }
 
-void ShowScrollBars(wxWindow& window, bool horizontal, bool vertical)
-{
-    const auto policy = [](bool shown) { return shown ? GTK_POLICY_ALWAYS : GTK_POLICY_NEVER; };
-    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(window.GetHandle());
-    gtk_scrolled_window_set_overlay_scrolling(scrolled, FALSE);
-    gtk_scrolled_window_set_policy(scrolled, policy(horizontal), policy(vertical));
-}
-
 void KeepScrollBarsOffContents(wxWindow& window)
 {
     if (GtkWidget* widget = window.GetHandle(); GTK_IS_SCROLLED_WINDOW(widget))
         gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}
+
+void ShowScrollBars(wxWindow& window, bool horizontal, bool vertical)
+{
+    const auto policy = [](bool shown) { return shown ? GTK_POLICY_ALWAYS : GTK_POLICY_NEVER; };
+    KeepScrollBarsOffContents(window);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(window.GetHandle()), policy(horizontal), policy(vertical));
 }
